@@ -1,0 +1,41 @@
+# Shared compile settings and helpers for the project's targets.
+add_library(inktide_options INTERFACE)
+target_compile_options(inktide_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+target_include_directories(inktide_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(inktide_options INTERFACE
+  GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL
+  INKTIDE_VERSION="${PROJECT_VERSION}"
+  INKTIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+if(INKTIDE_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(inktide_options INTERFACE ${_san})
+  target_link_options(inktide_options INTERFACE ${_san})
+endif()
+
+# inktide_library(NAME SOURCES... [DEPS targets...])
+function(inktide_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC inktide_options ${ARG_DEPS})
+endfunction()
+
+# inktide_test(NAME SOURCES... [DEPS targets...] [LABELS labels...])
+function(inktide_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE inktide_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}"
+    ENVIRONMENT "INKTIDE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+endfunction()
+
+# Adds every direct subfolder of the current source dir that has a CMakeLists.txt, in name order,
+# so a new module or test suite plugs in without editing its parent.
+function(inktide_add_subfolders)
+  file(GLOB _children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _children)
+  foreach(_child ${_children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_child}/CMakeLists.txt)
+      add_subdirectory(${_child})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,37 @@
+#pragma once
+// Integer, float and text values by key, kept in a JSON file in the config folder.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace ink {
+
+class PreferenceStore {
+ public:
+  // Reads the file if present. A corrupt or unreadable file is logged, kept aside under a new name, and the store
+  // starts empty.
+  explicit PreferenceStore(std::filesystem::path file);
+
+  int getInt(std::string_view key, int defaultValue = 0) const;
+  float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string getString(std::string_view key, std::string_view defaultValue = "") const;
+  void setInt(std::string_view key, int value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+  bool hasKey(std::string_view key) const;
+  void deleteKey(std::string_view key);
+  void deleteAll();
+  // Writes the file atomically; false (logged) when it cannot.
+  bool save();
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  void load();
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace ink

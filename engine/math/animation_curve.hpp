@@ -1,0 +1,33 @@
+#pragma once
+// A float curve of keyframes with tangents, evaluated by cubic Hermite interpolation between keys.
+#include <vector>
+
+namespace ink {
+
+struct Keyframe {
+  float time = 0.0f;
+  float value = 0.0f;
+  float inTangent = 0.0f;
+  float outTangent = 0.0f;
+};
+
+class AnimationCurve {
+ public:
+  AnimationCurve() = default;
+  explicit AnimationCurve(std::vector<Keyframe> keys);
+  static AnimationCurve linear(float t0, float v0, float t1, float v1);
+  static AnimationCurve constant(float t0, float t1, float value);
+
+  // Before the first key the first value holds, after the last key the last value.
+  float evaluate(float time) const;
+  const std::vector<Keyframe>& keys() const { return keys_; }
+  void addKey(const Keyframe& key);
+  bool empty() const { return keys_.empty(); }
+  // Time of the last key (0 for an empty curve): callers use it as the curve's duration.
+  float duration() const { return keys_.empty() ? 0.0f : keys_.back().time; }
+
+ private:
+  std::vector<Keyframe> keys_;  // sorted by time
+};
+
+}  // namespace ink
