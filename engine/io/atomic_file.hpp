@@ -7,11 +7,13 @@
 
 namespace ink {
 
-// Returns false (with a reason in `error` when given) when any step fails; the old file is then untouched.
+// Returns false (with a reason in `error` when given) when any step fails; the old file is then untouched and no
+// temporary is left behind. The folder must exist. An existing file's permissions carry over.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error = nullptr);
 // The whole file, or nullopt when it cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
-// Moves a bad file aside as "<name>.corrupt-<n>" so it can be inspected; returns the new path (empty on failure).
+// Moves a bad file aside as "<name>.corrupt-<n>" (the first free n from 1) so it can be inspected; returns the new path
+// (empty on failure).
 std::filesystem::path keepAside(const std::filesystem::path& path);
 
 }  // namespace ink

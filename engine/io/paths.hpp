@@ -1,5 +1,6 @@
 #pragma once
-// Where the game keeps its files: XDG base directories with the usual fallbacks.
+// Where the game keeps its files: XDG base directories with the usual fallbacks. A relative XDG value is ignored (the
+// XDG spec calls it invalid); without HOME the folders go under the current directory, with a warning.
 #include <filesystem>
 #include <string>
 

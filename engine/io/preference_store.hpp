@@ -1,5 +1,6 @@
 #pragma once
-// Integer, float and text values by key, kept in a JSON file in the config folder.
+// Integer, float and text values by key, kept in a JSON file in the config folder. Each value keeps its kind: asking for
+// a key of another kind gives the caller's default. Changes reach the disk on save().
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,7 +19,7 @@ class PreferenceStore {
   float getFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string getString(std::string_view key, std::string_view defaultValue = "") const;
   void setInt(std::string_view key, int value);
-  void setFloat(std::string_view key, float value);
+  void setFloat(std::string_view key, float value);  // NaN and infinity are refused with a warning
   void setString(std::string_view key, std::string_view value);
   bool hasKey(std::string_view key) const;
   void deleteKey(std::string_view key);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -113,7 +115,10 @@ bool openFile(const std::string& path) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
   if (fs::is_regular_file(file, ignored)) fs::rename(file, fs::path(path + ".1"), ignored);
   s.file.reset(std::fopen(path.c_str(), "w"));
-  if (!s.file) warning("Could not open the log file " + path + "; logging to the console only.");
+  if (!s.file) {
+    const std::string reason = std::strerror(errno);
+    warning("Could not open the log file " + path + " (" + reason + "); logging to the console only.");
+  }
   return s.file != nullptr;
 }
 
