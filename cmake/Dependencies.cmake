@@ -9,6 +9,7 @@ find_package(Freetype REQUIRED)
 find_package(harfbuzz CONFIG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(TinyGLTF CONFIG REQUIRED)
+find_package(cxxopts CONFIG REQUIRED)
 # Debian's Bullet config file has a broken include dir; the CMake module works.
 find_package(Bullet REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)

@@ -3,7 +3,7 @@ add_library(inktide_options INTERFACE)
 target_compile_options(inktide_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 target_include_directories(inktide_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(inktide_options INTERFACE
-  GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL
+  GLM_ENABLE_EXPERIMENTAL
   INKTIDE_VERSION="${PROJECT_VERSION}"
   INKTIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 if(INKTIDE_SANITIZE)
@@ -24,8 +24,11 @@ function(inktide_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE inktide_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}"
-    ENVIRONMENT "INKTIDE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+  set(_props ENVIRONMENT "INKTIDE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+  if(ARG_LABELS)
+    list(APPEND _props LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
 endfunction()
 
 # Adds every direct subfolder of the current source dir that has a CMakeLists.txt, in name order,

@@ -75,6 +75,7 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+  friend class GameObject;
   friend class RoutineScheduler;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -55,6 +55,9 @@ class GameObject final : public Object {
   // A template's own objects are kept out of the world: no lifecycle, not found by searches.
   bool isTemplate() const { return template_; }
   bool isDestroyRequested() const { return destroyRequested_; }
+  // True once the world runs the object's lifecycle (false while a loader or a copy is still building it).
+  bool isAdmitted() const { return admitted_; }
+  void setName(std::string name) override;
 
   // Searches every loaded scene, persistent objects included. Inactive objects are not found.
   static GameObject* find(std::string_view name);
@@ -79,6 +82,8 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;  // becomes true when the world admits the object
   bool template_ = false;
   bool destroyRequested_ = false;
+  bool admitted_ = false;  // its lifecycle runs (set once the world admits it)
+  bool dying_ = false;
   Scene* scene_ = nullptr;
   int32_t worldIndex_ = -1;
 };

@@ -86,6 +86,7 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend class World;
+  friend class SceneLoader;
   void markDirty();
   void updateWorld() const;
   void attachTo(Transform* parent, int index);

@@ -26,6 +26,8 @@ class World {
   void admit(GameObject& root);
   void setDefaultScene(Scene* scene) { defaultScene_ = scene; }
   Scene* defaultScene() const { return defaultScene_; }
+  void setPersistentScene(Scene* scene) { persistentScene_ = scene; }
+  Scene* persistentScene() const { return persistentScene_; }
 
   void requestDestroy(Object& object, float delaySeconds);
   // Destroys at once, running onDisable/onDestroy; for scene unloads and shutdown.
@@ -43,8 +45,8 @@ class World {
   // Every live object (not templates), in creation order.
   template <class Fn>
   void forEachObject(Fn&& fn) const {
-    for (const auto& o : objects_)
-      if (o && !o->template_) fn(*o);
+    for (size_t i = 0; i < objects_.size(); ++i)  // by index: fn may create objects
+      if (GameObject* o = objects_[i].get(); o && o->admitted_ && !o->template_) fn(*o);
   }
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
@@ -94,6 +96,7 @@ class World {
   std::vector<PendingDestroy> timedQueue_;
   std::vector<GameObject*> freeScratch_;
   Scene* defaultScene_ = nullptr;
+  Scene* persistentScene_ = nullptr;
   std::size_t liveCount_ = 0;
   int dispatchDepth_ = 0;
 };

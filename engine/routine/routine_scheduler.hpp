@@ -52,6 +52,13 @@ class RoutineScheduler {
   bool due(const RoutineState& state, RoutinePhase phase) const;
   void compact();
 
+  // Defers compaction of the routine table while anything iterates it or holds a state.
+  struct Guard {
+    explicit Guard(RoutineScheduler& s) : scheduler(s) { ++scheduler.resumeDepth_; }
+    ~Guard();
+    RoutineScheduler& scheduler;
+  };
+
   const Time& time_;
   std::vector<std::unique_ptr<RoutineState>> states_;
   std::vector<std::unique_ptr<RoutineState>> spare_;

@@ -67,6 +67,9 @@ class SceneManager {
 
   // Engine loop: applies pending loads and unloads, activates finished asynchronous loads.
   void endOfFrame();
+  // When set, the end of a frame waits for asynchronous reads to finish (headless, deterministic runs) instead of
+  // polling them.
+  void setBlockingLoads(bool blocking) { blockingLoads_ = blocking; }
 
  private:
   struct Pending;
@@ -83,6 +86,7 @@ class SceneManager {
   Scene* persistent_ = nullptr;
   int nextHandle_ = 1;
   std::vector<std::unique_ptr<Pending>> pending_;
+  bool blockingLoads_ = false;
 };
 
 }  // namespace ink

@@ -1,0 +1,19 @@
+#pragma once
+// A template asset: a stored object tree that copies are made from (UI screens, pooled voices, enemies...).
+#include "engine/core/game_object.hpp"
+#include "engine/resources/asset.hpp"
+
+namespace ink {
+
+class Template final : public Asset {
+ public:
+  explicit Template(GameObject& root) : root_(&root) {}
+  ~Template() override;
+  // The stored root; copy it with instantiate(). Its objects never run their lifecycle.
+  GameObject* root() const { return root_.get(); }
+
+ private:
+  Ref<GameObject> root_;
+};
+
+}  // namespace ink
