@@ -2,11 +2,18 @@
 
 #include "engine/core/object.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/tween/tween_module.hpp"
 
 namespace ink::tween {
 
 namespace detail {
-TweenManager& manager() { return Engine::current().service<TweenManager>(); }
+// Installs the module on first use, so tweens made before set-up still run.
+TweenManager& manager() {
+  Engine& engine = Engine::current();
+  TweenManager& m = engine.service<TweenManager>();
+  if (!m.installed) installTweenModule(engine);
+  return m;
+}
 
 TweenCore& createTweener(Accessors access, const glm::vec4& end, float duration) {
   TweenCore& t = manager().create(false);

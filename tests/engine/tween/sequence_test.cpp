@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.hpp"
+#include "engine/tween/transform_tweens.hpp"
 #include "tests/engine/tween/tween_fixture.hpp"
 
 namespace ink::test {
@@ -170,6 +172,51 @@ TEST_F(SequenceTest, ASequenceIsFixedOnceItPlays) {
   s.append(linear(a, 5.0f, 1.0f));
   EXPECT_FLOAT_EQ(s.duration(), 1.0f);
   EXPECT_TRUE(log.contains("cannot be changed once it has started"));
+}
+
+
+TEST_F(SequenceTest, RestartReplaysFromTheStart) {
+  float a = 0.0f;
+  int calls = 0;
+  Sequence s = tween::sequence().append(linear(a, 2.0f, 1.0f)).appendCallback([&] { ++calls; }).setAutoKill(false);
+  step(2.0);
+  EXPECT_TRUE(s.isComplete());
+  s.restart();
+  EXPECT_FLOAT_EQ(a, 0.0f);
+  step(0.5);
+  EXPECT_FLOAT_EQ(a, 1.0f);
+  step(1.0);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SequenceTest, NestedTweenOfADestroyedTargetIsSkipped) {
+  GameObject& node = GameObject::create("Prop");
+  Transform& t = node.transform();
+  float a = 0.0f;
+  int calls = 0;
+  Sequence s = tween::sequence()
+                   .append(tween::move(t, {0, 1, 0}, 1.0f).onUpdate([&] { ++calls; }))
+                   .join(linear(a, 1.0f, 2.0f));
+  step(0.5);
+  const int seen = calls;
+  destroy(node);
+  step(0.25);  // destroyed at the end of this frame
+  step(2.0);
+  EXPECT_LE(calls, seen + 1);
+  EXPECT_FLOAT_EQ(a, 1.0f) << "the rest of the sequence runs on";
+  EXPECT_FALSE(s.isActive());
+}
+
+TEST_F(SequenceTest, CallbacksMayStartNewSequences) {
+  std::vector<int> order;
+  Sequence first = tween::sequence();
+  first.insertCallback(0.5f, [&] {
+    order.push_back(1);
+    tween::sequence().insertCallback(0.0f, [&] { order.push_back(2); });
+  });
+  step(1.0);
+  step(0.0);
+  EXPECT_THAT(order, ElementsAre(1, 2));
 }
 
 }  // namespace
