@@ -18,9 +18,13 @@ struct KeyNames {
   std::array<std::string, kGamepadButtonCount> aliases;
 
   void set(Key key, std::string name) { names[keyIndex(key)] = std::move(name); }
-  void range(Key first, int count, const std::string& prefix, const std::string& suffix = "") {
-    for (int i = 0; i < count; ++i)
-      set(static_cast<Key>(static_cast<int>(first) + i), prefix + std::to_string(i) + suffix);
+  void range(Key first, int count, std::string_view prefix, std::string_view suffix = "", int from = 0) {
+    for (int i = 0; i < count; ++i) {
+      std::string name(prefix);
+      name += std::to_string(from + i);
+      name += suffix;
+      set(static_cast<Key>(static_cast<int>(first) + i), std::move(name));
+    }
   }
 
   KeyNames() {
@@ -43,13 +47,14 @@ struct KeyNames {
         {Key::Comma, ","}, {Key::Period, "."}, {Key::Slash, "/"},
     };
     for (const auto& [key, name] : named) set(key, name);
-    for (int i = 0; i < 15; ++i) set(static_cast<Key>(static_cast<int>(Key::F1) + i), "f" + std::to_string(i + 1));
+    range(Key::F1, 15, "f", "", 1);
     range(Key::Mouse0, kMouseButtonCount, "mouse ");
     range(Key::JoystickButton0, kJoystickButtonCount, "joystick button ");
     for (int i = 0; i < kKeyCount; ++i) byName.emplace(names[i], static_cast<Key>(i));
     for (int i = 0; i < kGamepadButtonCount; ++i) {
       const auto button = static_cast<GamepadButton>(i);
-      aliases[i] = "gamepad " + std::string(gamepadButtonName(button));
+      aliases[i] = "gamepad ";
+      aliases[i] += gamepadButtonName(button);
       byName.emplace(aliases[i], gamepadButtonKey(button));
     }
   }

@@ -28,14 +28,15 @@ void TouchControl::grab(const Touch& touch, glm::vec2 screen) {
   screen_ = screen;
 }
 
-void TouchButton::onEnable() {
-  key_ = keyFromName(m_Key);
-  if (key_ == Key::None) log::error(name() + ": touch button key '" + m_Key + "' is unknown");
-  TouchControl::onEnable();
-}
-
 void TouchButton::contribute(TouchOutput& out) const {
-  if (isHeld() && key_ != Key::None) out.keys.set(keyIndex(key_));
+  if (!isHeld()) return;
+  if (!resolved_ || m_Key != resolvedFor_) {
+    resolved_ = true;
+    resolvedFor_ = m_Key;
+    key_ = keyFromName(m_Key);
+    if (key_ == Key::None) log::error(name() + ": touch button key '" + m_Key + "' is unknown");
+  }
+  if (key_ != Key::None) out.keys.set(keyIndex(key_));
 }
 
 glm::vec2 TouchStick::value() const {

@@ -63,11 +63,13 @@ class TouchButton : public TouchControl {
     TouchControl::reflect(f);
     f.field("m_Key", &TouchButton::m_Key);
   }
-  void onEnable() override;
   void contribute(TouchOutput& out) const override;
 
  private:
-  Key key_ = Key::None;
+  // Resolved again whenever m_Key changes; an unknown name is logged once per change.
+  mutable Key key_ = Key::None;
+  mutable bool resolved_ = false;
+  mutable std::string resolvedFor_;
 };
 
 // A stick centred where the finger lands: the offset over `m_Radius` (a fraction of the window height),

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "tests/engine/input/input_fixture.hpp"
 
 namespace ink::test {
@@ -83,6 +84,17 @@ TEST_F(TouchRig, ButtonPressesItsKeyOnceAndHoldsIt) {
   EXPECT_FALSE(input->raw().getKeyDown("e"));
 }
 
+TEST_F(TouchRig, ButtonKeyCanBeChangedByCodeAndAnUnknownOneIsReportedOnce) {
+  interact->m_Key = "escape";
+  script->touchDown(1, {900, 450});
+  frame();
+  EXPECT_TRUE(input->getKeyDown("escape"));
+  interact->m_Key = "pause";
+  frames(3, 0.1);
+  EXPECT_FALSE(input->getKey("escape"));
+  EXPECT_EQ(log.count("Interact: touch button key 'pause' is unknown"), 1);
+}
+
 TEST_F(TouchRig, LookPadMotionDrivesLookAxesPerFrame) {
   script->touchDown(2, {600, 250}).touchMove(2, {640, 230}, When::frame(1));
   frames(2, 0.1);
@@ -104,6 +116,45 @@ TEST_F(TouchRig, TouchAxisOnAnAxisThatIsNotSetUpIsReportedOnce) {
   script->touchDown(0, {150, 100});
   frames(3, 0.1);
   EXPECT_EQ(log.count("Input axis 'Forward' is not set up"), 1);
+}
+
+}  // namespace
+}  // namespace ink::test
+
+namespace ink::test {
+namespace {
+
+constexpr const char* kRigScene = R"({
+  "objects": [
+    { "name": "TouchRig", "children": [
+      { "name": "Joystick", "components": [ { "type": "TouchStick", "m_Center": [0.25, 0.25], "m_Size": [0.5, 0.5],
+                                              "m_Radius": 0.2 } ] },
+      { "name": "Skip", "active": false,
+        "components": [ { "type": "TouchButton", "m_Key": "return", "m_Center": [0.75, 0.75], "m_Size": [0.5, 0.5] } ] }
+    ] }
+  ] })";
+
+TEST_F(InputTest, RigFromASceneFileDrivesKeysAndAxesUntilItsRootIsHidden) {
+  writeContent("Scenes/Rig.scene", kRigScene);
+  engine->scenes().loadSceneImmediately("Rig");
+  GameObject& rig = *GameObject::find("TouchRig");
+  script->screenSize({400, 400});
+  script->touchDown(0, {100, 100}).touchMove(0, {140, 100}, When::frame(1));
+  script->touchDown(1, {300, 300}, When::frame(1));  // the skip prompt is hidden: nothing takes this finger
+  frames(2, 0.1);
+  EXPECT_FLOAT_EQ(input->getAxis("Horizontal"), 0.5f);  // 40 px of an 80 px radius
+  EXPECT_FALSE(input->getKey("return"));
+
+  rig.transform().find("Skip")->gameObject().setActive(true);
+  script->touchDown(2, {300, 300});
+  frame();
+  EXPECT_TRUE(input->getKeyDown("return"));
+
+  rig.setActive(false);
+  frame();
+  EXPECT_EQ(input->getAxis("Horizontal"), 0.0f);
+  EXPECT_FALSE(input->getKey("return"));
+  EXPECT_TRUE(input->getKeyUp("return"));
 }
 
 }  // namespace
