@@ -16,6 +16,8 @@ namespace ink {
 class Input : public Service, public InputView {
  public:
   Input();
+  Input(const Input&) = delete;  // the views point into this object
+  Input& operator=(const Input&) = delete;
 
   const InputView& raw() const { return raw_; }
 

@@ -1,6 +1,7 @@
 #include "engine/input/input_view.hpp"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/input/axis_math.hpp"
 #include "engine/log/log.hpp"
@@ -64,7 +65,7 @@ void InputView::update(const KeyBits& keys, const DirectAxis* direct, int direct
   touching_ = device_->touchCount > 0;
   touchBegan_ = false;
   for (int i = 0; i < device_->touchCount; ++i) touchBegan_ = touchBegan_ || device_->touches[i].phase == TouchPhase::Began;
-  touchBegan_ = touchBegan_ || (touching_ && !wasTouching);
+  touchBegan_ = touchBegan_ || (touching_ && !wasTouching);  // a tap that began and ended within the frame
   for (Group& g : groups_) {
     g.value = g.raw = 0;
     for (int index : g.entries) {
@@ -96,6 +97,13 @@ const InputView::Group* InputView::group(std::string_view name) const {
   if (it != byName_.end()) return &groups_[it->second];
   reportOnce("Input axis '" + std::string(name) + "' is not set up");
   return nullptr;
+}
+
+const Touch& InputView::touch(int index) const {
+  if (index < 0 || index >= device_->touchCount)
+    throw std::out_of_range("Input: no touch " + std::to_string(index) + " (" + std::to_string(device_->touchCount) +
+                            " on the screen)");
+  return device_->touches[index];
 }
 
 float InputView::getAxis(std::string_view name) const {

@@ -44,7 +44,8 @@ class InputView {
   glm::vec2 mouseDelta() const { return device_->mouseDelta; }
   glm::vec2 scrollDelta() const { return device_->scrollDelta; }
   int touchCount() const { return device_->touchCount; }
-  const Touch& touch(int index) const { return device_->touches.at(index); }
+  // Throws std::out_of_range for an index outside [0, touchCount()).
+  const Touch& touch(int index) const;
   bool gamepadConnected() const { return device_->gamepadConnected; }
 
  private:

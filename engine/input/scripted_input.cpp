@@ -1,5 +1,6 @@
 #include "engine/input/scripted_input.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ink {
@@ -138,7 +139,7 @@ void ScriptedInput::poll(DeviceState& state, const InputClock& clock) {
   if (screen_.x > 0 && screen_.y > 0) state.screenSize = screen_;
   for (Event& e : events_)
     if (!e.done && due(e.when, clock)) apply(e, state, clock);
-  if (pending_ == 0 && !events_.empty()) events_.clear();
+  std::erase_if(events_, [](const Event& e) { return e.done; });  // keeps long live-driven runs small
   for (const auto& [name, value] : axes_)
     if (value != 0) state.axes.set(name, value);
 }

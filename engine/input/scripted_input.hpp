@@ -1,7 +1,9 @@
 #pragma once
 // A device source that plays a timeline: key presses and releases, named axis values, gamepad sticks, mouse motion
-// and touches, each due at a frame or at a time (unscaled seconds). Events without a moment are due at the next
-// sample, so a bot can also drive it live. Used by tests and the autoplay bot.
+// and touches, each due at a frame (the frame during which Time::frameCount() reads n) or at a time (unscaled
+// seconds since start, the current frame included). Events due together apply in the order they were added.
+// Events without a moment are due at the next sample, so a bot can also drive it live. For tests and the autoplay
+// bot.
 #include <cstdint>
 #include <string>
 #include <string_view>
