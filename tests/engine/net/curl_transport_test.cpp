@@ -5,6 +5,8 @@
 
 #include "engine/net/curl_transport.hpp"
 #include "tests/engine/net/loopback_server.hpp"
+#include "tests/engine/net/tls_identity.hpp"
+#include "tests/support/engine_fixture.hpp"
 
 namespace ink::test {
 namespace {
@@ -64,6 +66,28 @@ TEST(CurlTransport, AbandonsRequestsInFlightWhenDestroyed) {
   while (server.targets().size() < 2) std::this_thread::yield();
   t.reset();  // returns without waiting for the 15 s timeout
   SUCCEED();
+}
+
+TEST(CurlTransport, VerifiesTheServersCertificate) {
+  TempDir dir;
+  TlsIdentity identity(dir.path());
+  LoopbackServer server([](const std::string&) { return LoopbackReply{200, "secure"}; }, 8, &identity);
+
+  auto untrusting = net::makeCurlTransport();
+  untrusting->send({server.origin() + "/"});
+  auto refused = collect(*untrusting, 1);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_FALSE(refused[0].answered());
+  EXPECT_NE(refused[0].error.find("certificate"), std::string::npos) << refused[0].error;
+  EXPECT_TRUE(server.targets().empty());
+
+  net::CurlTransportOptions trusting;
+  trusting.caFile = identity.certificateFile().string();
+  auto t = net::makeCurlTransport(trusting);
+  t->send({server.origin() + "/"});
+  auto accepted = collect(*t, 1);
+  ASSERT_EQ(accepted.size(), 1u);
+  EXPECT_EQ(accepted[0].body, "secure") << accepted[0].error;
 }
 
 }  // namespace

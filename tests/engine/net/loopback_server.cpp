@@ -7,7 +7,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/ssl.h>
+
+#include <memory>
 #include <stdexcept>
+
+#include "tests/engine/net/tls_identity.hpp"
 
 namespace ink::test {
 
@@ -21,18 +26,19 @@ const char* reason(int status) {
   }
 }
 
-void writeAll(int fd, const std::string& data) {
+void writeAll(int fd, SSL* tls, const std::string& data) {
   size_t sent = 0;
   while (sent < data.size()) {
-    const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+    const ssize_t n = tls ? SSL_write(tls, data.data() + sent, static_cast<int>(data.size() - sent))
+                          : ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
     if (n <= 0) return;
     sent += static_cast<size_t>(n);
   }
 }
 }  // namespace
 
-LoopbackServer::LoopbackServer(Handler handler, int maxRequests)
-    : handler_(std::move(handler)), maxRequests_(maxRequests) {
+LoopbackServer::LoopbackServer(Handler handler, int maxRequests, const TlsIdentity* tls)
+    : handler_(std::move(handler)), maxRequests_(maxRequests), tls_(tls) {
   listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
@@ -56,7 +62,9 @@ LoopbackServer::~LoopbackServer() {
   ::close(wakeFds_[1]);
 }
 
-std::string LoopbackServer::origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string LoopbackServer::origin() const {
+  return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_);
+}
 
 std::vector<std::string> LoopbackServer::targets() const {
   std::lock_guard lock(mutex_);
@@ -88,15 +96,25 @@ void LoopbackServer::serve() {
   waitReadable(wakeFds_[0]);
 }
 
-void LoopbackServer::answer(int fd) {
+std::string LoopbackServer::readRequest(int fd, SSL* tls) {
   std::string request;
   char buffer[4096];
   while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
-    if (!waitReadable(fd)) break;
-    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (!tls && !waitReadable(fd)) break;
+    const ssize_t n = tls ? SSL_read(tls, buffer, sizeof buffer) : ::recv(fd, buffer, sizeof buffer, 0);
     if (n <= 0) break;
     request.append(buffer, static_cast<size_t>(n));
   }
+  return request;
+}
+
+void LoopbackServer::answer(int fd) {
+  std::unique_ptr<SSL, decltype(&SSL_free)> tls(tls_ ? SSL_new(tls_->context()) : nullptr, SSL_free);
+  if (tls && (SSL_set_fd(tls.get(), fd) != 1 || SSL_accept(tls.get()) != 1)) {
+    ::close(fd);  // the client gave up on the handshake
+    return;
+  }
+  const std::string request = readRequest(fd, tls.get());
   // "GET <target> HTTP/1.1"
   const size_t start = request.find(' ') + 1;
   const size_t end = request.find(' ', start);
@@ -106,13 +124,14 @@ void LoopbackServer::answer(int fd) {
     targets_.push_back(target);
   }
   const LoopbackReply reply = handler_(target);
-  if (reply.hang) {
+  if (reply.hang && !tls) {
     hanging_.push_back(fd);
     return;
   }
-  writeAll(fd, "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) +
-                   "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                   "\r\nConnection: close\r\n\r\n" + reply.body);
+  writeAll(fd, tls.get(), "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) +
+                             "\r\nContent-Type: application/json\r\nContent-Length: " +
+                             std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
+  if (tls) SSL_shutdown(tls.get());
   ::close(fd);
 }
 

@@ -8,7 +8,11 @@
 #include <thread>
 #include <vector>
 
+struct ssl_st;
+
 namespace ink::test {
+
+class TlsIdentity;
 
 struct LoopbackReply {
   int status = 200;
@@ -21,12 +25,13 @@ class LoopbackServer {
   // Receives the request target ("/path?query"); runs on the server's thread.
   using Handler = std::function<LoopbackReply(const std::string& target)>;
 
-  explicit LoopbackServer(Handler handler, int maxRequests = 32);
+  // With `tls`, serves HTTPS with its certificate (which must outlive the server).
+  explicit LoopbackServer(Handler handler, int maxRequests = 32, const TlsIdentity* tls = nullptr);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-  std::string origin() const;  // "http://127.0.0.1:<port>"
+  std::string origin() const;  // "http://127.0.0.1:<port>" (https with TLS)
   std::vector<std::string> targets() const;
   int count(std::string_view part) const;  // requests whose target contains `part`
 
@@ -34,9 +39,11 @@ class LoopbackServer {
   void serve();
   bool waitReadable(int fd) const;  // false when the server is stopping
   void answer(int fd);
+  std::string readRequest(int fd, ssl_st* tls);
 
   Handler handler_;
   int maxRequests_;
+  const TlsIdentity* tls_;
   int listenFd_ = -1;
   int wakeFds_[2] = {-1, -1};
   int port_ = 0;
