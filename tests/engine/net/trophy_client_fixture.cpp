@@ -8,12 +8,14 @@ namespace ink::test {
 
 void TrophyClientTest::serve(int maxRequests) {
   server = std::make_unique<LoopbackServer>([this](const std::string& t) { return route(t); }, maxRequests);
+  std::lock_guard lock(mutex_);
+  origin_ = server->origin();
 }
 
 LoopbackReply TrophyClientTest::route(const std::string& target) {
-  const size_t at = target.rfind("&signature=");
-  const std::string signedPart = server->origin() + target.substr(0, at);
   std::lock_guard lock(mutex_);
+  const size_t at = target.rfind("&signature=");
+  const std::string signedPart = origin_ + target.substr(0, at);
   if (at == std::string::npos ||
       target.substr(at + 11) != net::hexDigest(net::SignatureHash::Md5, signedPart + kPrivateKey)) {
     ++badSignatures_;

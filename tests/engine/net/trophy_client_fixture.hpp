@@ -66,6 +66,7 @@ class TrophyClientTest : public EngineTest {
 
   mutable std::mutex mutex_;
   Replies replies_;
+  std::string origin_;  // the server's, read on its thread
   int badSignatures_ = 0;
 };
 
