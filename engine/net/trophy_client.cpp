@@ -79,12 +79,12 @@ void TrophyClient::start(Engine& engine, TrophyClientSettings settings) {
 }
 
 void TrophyClient::fetchTrophy(int trophyId, TrophyCallback done, CallbackGuard guard) {
-  if (!user_) return;
+  if (!user_ || trophyId <= 0) return;  // trophy numbers are positive; -1 marks one the game has not assigned
   send(Call::Fetch, fetchTrophyUrl(config_, trophyId), trophyId, std::move(done), std::move(guard));
 }
 
 void TrophyClient::unlockTrophy(const Trophy& trophy) {
-  if (!user_) return;  // awards made while nobody is signed in are not kept for later
+  if (!user_ || trophy.id <= 0) return;  // awards made while nobody is signed in are not kept for later
   queue_->add(user_->name, trophy.id, now());
   sendUnlock(trophy.id);
 }

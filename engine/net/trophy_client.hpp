@@ -49,7 +49,8 @@ class TrophyClient : public Service {
   const TrophyUser* currentUser() const { return user_ ? &*user_ : nullptr; }
 
   // Asks for trophy `trophyId`; `done` later receives it, unless the owner behind `guard` is gone by then. Without a
-  // signed-in player nothing is sent; when the request fails the error is logged and `done` is not called.
+  // signed-in player, or for a number that is not positive, nothing is sent; when the request fails the error is
+  // logged and `done` is not called.
   void fetchTrophy(int trophyId, TrophyCallback done, CallbackGuard guard = {});
   // Marks `trophy` achieved for the signed-in player. Without one, the award is dropped. Sent at once; kept in the
   // unlock queue until the service confirms it, and retried on later runs after a network failure.

@@ -159,6 +159,20 @@ TEST_F(TrophyClientTest, NoCallbackReachesAnOwnerThatIsGone) {
   EXPECT_EQ(calls, 100);
 }
 
+TEST_F(TrophyClientTest, SendsNothingForTrophyNumbersThatAreNotAssigned) {
+  serve();
+  TrophyClient& c = installSignedIn();
+  bool called = false;
+  for (int id : {-1, 0}) {
+    c.fetchTrophy(id, [&](const Trophy&) { called = true; });
+    c.unlockTrophy(Trophy{id, "", false});
+  }
+  ASSERT_TRUE(settle(c));
+  EXPECT_FALSE(called);
+  EXPECT_EQ(server->targets().size(), 1u);  // the sign-in only
+  EXPECT_EQ(queued(), 0u);
+}
+
 TEST_F(TrophyClientTest, AwardsWhileNobodyIsSignedInAreDropped) {
   serve();
   setReplies([](Replies& r) {
