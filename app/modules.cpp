@@ -3,12 +3,14 @@
 #include "engine/app/engine.hpp"
 #include "engine/display/display_module.hpp"
 #include "engine/input/input_module.hpp"
+#include "engine/net/net_module.hpp"
 
 namespace inktide {
 
 void installModules(ink::Engine& engine) {
   ink::installInputModule(engine);
   ink::installDisplayModule(engine);
+  ink::installNetModule(engine);
 }
 
 }  // namespace inktide
