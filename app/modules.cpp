@@ -1,11 +1,17 @@
 #include "app/modules.hpp"
 
 #include "engine/app/engine.hpp"
+#include "engine/display/display_module.hpp"
+#include "engine/input/input_module.hpp"
+#include "engine/net/net_module.hpp"
 #include "engine/tween/tween_module.hpp"
 
 namespace inktide {
 
 void installModules(ink::Engine& engine) {
+  ink::installInputModule(engine);
+  ink::installDisplayModule(engine);
+  ink::installNetModule(engine);
   ink::installTweenModule(engine);
 }
 
