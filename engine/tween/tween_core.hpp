@@ -48,51 +48,50 @@ struct ShakeSettings {
 
 struct Child;
 
+// Fields read by every update come first, so a running tween touches as few cache lines as possible.
 struct TweenCore {
-  // Identity and pooling.
-  TweenManager* manager = nullptr;
-  uint32_t slot = 0;
-  uint32_t epoch = 0;  // bumped by every state change; a stepping that sees it move stops (re-entrancy)
-  bool isSequence = false;
+  // Stepping state.
   bool active = false;  // false once killed
+  bool isSequence = false;
+  bool paused = false;
+  bool complete = false;
+  bool started = false;  // start values read and onStart fired
+  bool hasTarget = false;
+  bool unscaled = false;
+  UpdateType updateType = UpdateType::Normal;
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::OutQuad;
+  uint32_t epoch = 0;  // bumped by every state change; a stepping that sees it move stops (re-entrancy)
   TweenCore* parent = nullptr;
-
-  // Options.
+  double elapsed = 0.0;  // since the (re)start, delay included
   float duration = 0.0f;
   float delay = 0.0f;
-  int loops = 1;
-  LoopType loopType = LoopType::Restart;
-  UpdateType updateType = UpdateType::Normal;
-  bool unscaled = false;
-  bool autoKill = true;
-  bool paused = false;
-  bool speedBased = false;
-  bool relative = false;
   float timeScale = 1.0f;
-  Ease ease = Ease::OutQuad;
   float overshoot = ease::kDefaultOvershoot;
-  AnimationCurve curve;
-  int intId = 0;
-  bool hasIntId = false;
-  std::string stringId;
-  bool hasTarget = false;
-  Ref<Object> target;
-
-  // Callbacks.
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
-
-  // Progress.
-  double elapsed = 0.0;  // since the (re)start, delay included
+  int loops = 1;
   int completedLoops = 0;
-  bool started = false;  // start values read and onStart fired
-  bool complete = false;
 
-  // Tweener.
-  Accessors access;
+  // Tweener values.
   Path path = Path::Plain;
   bool from = false;
   bool startupDone = false;  // start/end resolved
-  glm::vec4 startValue{0.0f}, endValue{0.0f}, change{0.0f}, base{0.0f};
+  bool relative = false;
+  bool speedBased = false;
+  bool autoKill = true;
+  glm::vec4 startValue{0.0f}, change{0.0f};
+  Accessors access;
+  std::function<void()> onUpdate, onStepComplete;
+
+  // Rarely read.
+  std::function<void()> onStart, onComplete, onKill;
+  glm::vec4 endValue{0.0f}, base{0.0f};
+  Ref<Object> target;
+  TweenManager* manager = nullptr;
+  uint32_t slot = 0;
+  int intId = 0;
+  bool hasIntId = false;
+  std::string stringId;
+  AnimationCurve curve;
   ShakeSettings shake;
   void (*resolveEnd)(TweenCore&) = nullptr;  // computes the end at start-up from the start (look-at)
 
@@ -102,7 +101,6 @@ struct TweenCore {
   float sequencePosition = -1.0f;  // within the current loop; -1 before a loop plays (its 0 callbacks are due)
 
   float fullDuration() const;  // delay + every loop; infinite for endless loops
-  float loopDuration() const { return duration; }
 };
 
 struct Child {

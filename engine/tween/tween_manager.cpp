@@ -65,6 +65,7 @@ void TweenManager::update(UpdateType type, float scaledDelta, float unscaledDelt
   Busy busy(*this);
   const size_t count = running_.size();  // tweens made by callbacks wait for the next update
   for (size_t i = 0; i < count; ++i) {
+    if (i + 4 < count) __builtin_prefetch(running_[i + 4]);  // tweens live apart: hide the memory latency
     TweenCore& t = *running_[i];
     if (!t.active || t.parent) continue;
     if (t.hasTarget && !t.target) {

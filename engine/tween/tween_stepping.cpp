@@ -60,7 +60,8 @@ bool gotoElapsed(TweenCore& t, double elapsed) {
   float position = t.duration;
   bool done = true;
   if (t.duration > 0.0f) {
-    const double n = std::floor(local / t.duration);
+    double n = t.completedLoops;  // usually still the loop in progress: spares a division
+    if (local < n * t.duration || local >= (n + 1.0) * t.duration) n = std::floor(local / t.duration);
     if (t.loops >= 0 && n >= t.loops) {
       loop = std::max(0, t.loops - 1);
       completed = std::max(1, t.loops);
