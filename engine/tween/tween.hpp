@@ -94,6 +94,7 @@ class TweenOptions : public TweenHandle {
   // Waits once before the first loop.
   Self& setDelay(float seconds) { applyDelay(seconds); return self(); }
   Self& setLoops(int loops, LoopType type = LoopType::Restart) { applyLoops(loops, type); return self(); }
+  // Fixed-step tweens always advance by the fixed delta; `unscaled` applies to frame updates.
   Self& setUpdate(UpdateType type, bool unscaled = false) { applyUpdate(type, unscaled); return self(); }
   // Runs on unscaled time: keeps going while the time scale is 0.
   Self& setUnscaled(bool unscaled = true) { applyUpdate(UpdateType::Normal, unscaled); return self(); }
@@ -127,7 +128,8 @@ class Tween : public TweenOptions<Tween> {
   Tween& from(bool relative = false);
 };
 
-// A timeline of tweens and callbacks. Add to it before it starts playing; once it plays it is fixed.
+// A timeline of tweens and callbacks. Add to it before it starts playing; once it plays it is fixed. Set a tween's
+// options before adding it: its length is taken when it joins.
 class Sequence : public TweenOptions<Sequence> {
  public:
   using TweenOptions::TweenOptions;

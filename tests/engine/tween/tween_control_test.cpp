@@ -146,6 +146,15 @@ TEST_F(TweenTest, KillAllIsQuietAndEmptiesThePools) {
   EXPECT_FLOAT_EQ(value, 3.0f) << "the library works on after a global kill";
 }
 
+TEST_F(TweenTest, KillAllFromACallbackStopsTheRestOfTheUpdate) {
+  floatTween(1.0f, 1.0f).onUpdate([] { tween::killAll(); });
+  floatTween(1.0f, 1.0f).onUpdate(note("later tween"));
+  step(0.25);
+  step(0.25);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(tween::playingCount(), 0);
+}
+
 TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
   Tween a;
   a = floatTween(1.0f, 1.0f).onUpdate([&] {

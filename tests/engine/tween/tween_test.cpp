@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/engine.hpp"
+#include "engine/math/animation_curve.hpp"
+#include "engine/math/mathf.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "tests/engine/tween/tween_fixture.hpp"
 
@@ -148,6 +150,27 @@ TEST_F(TweenTest, KillingAndRestartingEachFixedStepReusesPooledTweens) {
   EXPECT_GT(fov, 60.0f);
   EXPECT_EQ(manager.activeCount(), 1u);
   EXPECT_LE(manager.pooledCount(), 2u) << "killed tweens go back to the pool and are reused";
+}
+
+TEST_F(TweenTest, EveryValueTypeThroughGetterAndSetter) {
+  glm::vec2 anchored(0.0f);
+  Color ambient(0, 0, 0, 1);
+  glm::quat spin(1, 0, 0, 0);
+  tween::to<glm::vec2>([&] { return anchored; }, [&](glm::vec2 v) { anchored = v; }, {4, -2}, 1.0f)
+      .setEase(Ease::Linear);
+  tween::to<Color>([&] { return ambient; }, [&](Color c) { ambient = c; }, {1, 0.5f, 0, 0}, 1.0f).setEase(Ease::Linear);
+  tween::to<glm::quat>([&] { return spin; }, [&](glm::quat q) { spin = q; }, quat::euler(0, 90, 0), 1.0f)
+      .setEase(Ease::Linear);
+  step(0.5);
+  EXPECT_EQ(anchored, glm::vec2(2, -1));
+  EXPECT_EQ(ambient, Color(0.5f, 0.25f, 0, 0.5f));
+  EXPECT_NEAR(quat::angle(spin, quat::euler(0, 45, 0)), 0.0f, 0.05f);
+}
+
+TEST_F(TweenTest, CustomCurveEasing) {
+  floatTween(10.0f, 2.0f).setEase(AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 1, 0, 0}}));
+  step(1.0);
+  EXPECT_FLOAT_EQ(value, 10.0f) << "the curve reaches its end half way";
 }
 
 }  // namespace
