@@ -16,15 +16,6 @@ class Object;
 
 namespace ink::tween::detail {
 
-// What a new tween starts with.
-struct TweenDefaults {
-  Ease ease = Ease::OutQuad;
-  float overshoot = ease::kDefaultOvershoot;
-  bool autoKill = true;
-  LoopType loopType = LoopType::Restart;
-  UpdateType updateType = UpdateType::Normal;
-  bool unscaled = false;
-};
 
 class TweenManager : public Service {
  public:

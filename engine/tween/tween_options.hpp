@@ -2,6 +2,8 @@
 // Option types shared by tweens and sequences.
 #include <cstdint>
 
+#include "engine/tween/ease.hpp"
+
 namespace ink {
 
 // How a tween repeats: from the start again, back and forth, or from where the last loop ended.
@@ -19,5 +21,15 @@ enum class RotateMode : uint8_t {
 
 // Loops of -1 repeat for ever.
 constexpr int kInfiniteLoops = -1;
+
+// What a new tween starts with.
+struct TweenDefaults {
+  Ease ease = Ease::OutQuad;
+  float overshoot = ease::kDefaultOvershoot;
+  bool autoKill = true;
+  LoopType loopType = LoopType::Restart;
+  UpdateType updateType = UpdateType::Normal;
+  bool unscaled = false;
+};
 
 }  // namespace ink

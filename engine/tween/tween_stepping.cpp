@@ -8,7 +8,7 @@
 namespace ink::tween::detail {
 
 namespace {
-// Caps the step callbacks fired for loops skipped in one huge step. step callbacks for loops skipped in one huge step.
+// Caps the step callbacks fired for loops skipped in one huge step.
 constexpr int kMaxStepCallbacks = 64;
 
 float easedProgress(const TweenCore& t, float normalised) {

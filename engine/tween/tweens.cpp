@@ -68,7 +68,7 @@ int kill(int id, bool complete) { return manager().killId(id, complete); }
 int kill(std::string_view id, bool complete) { return manager().killId(id, complete); }
 void killAll() { manager().killAll(); }
 int playingCount() { return static_cast<int>(manager().playingCount()); }
-detail::TweenDefaults& defaults() { return manager().defaults; }
-void resetDefaults() { manager().defaults = detail::TweenDefaults{}; }
+TweenDefaults& defaults() { return manager().defaults; }
+void resetDefaults() { manager().defaults = TweenDefaults{}; }
 
 }  // namespace ink::tween

@@ -21,10 +21,6 @@
 
 namespace ink::tween {
 
-namespace detail {
-struct TweenDefaults;
-}
-
 template <class T>
 concept TweenValue = std::is_same_v<T, float> || std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
                      std::is_same_v<T, glm::vec4> || std::is_same_v<T, glm::quat>;
@@ -53,7 +49,7 @@ void killAll();
 // Free-standing tweens that play now.
 int playingCount();
 // What new tweens start with (default easing out-quad, auto-kill on, normal update in scaled time).
-detail::TweenDefaults& defaults();
+TweenDefaults& defaults();
 // Puts the defaults back.
 void resetDefaults();
 
