@@ -167,6 +167,15 @@ TEST_F(TweenTest, EveryValueTypeThroughGetterAndSetter) {
   EXPECT_NEAR(quat::angle(spin, quat::euler(0, 45, 0)), 0.0f, 0.05f);
 }
 
+TEST_F(TweenTest, DefaultsApplyToNewTweensAndSetUpRestoresThem) {
+  tween::defaults().ease = Ease::Linear;
+  floatTween(10.0f, 1.0f);
+  step(0.5);
+  EXPECT_FLOAT_EQ(value, 5.0f);
+  installTweenModule(*engine);  // set-up at boot: default settings again
+  EXPECT_EQ(tween::defaults().ease, Ease::OutQuad);
+}
+
 TEST_F(TweenTest, CustomCurveEasing) {
   floatTween(10.0f, 2.0f).setEase(AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 1, 0, 0}}));
   step(1.0);
