@@ -12,7 +12,8 @@ constexpr int kMaxLoopsPerStep = 64;
 
 bool alive(const TweenCore& t, uint32_t epoch) { return t.active && t.epoch == epoch; }
 
-bool runForward(TweenCore& t, float from, float to, uint32_t epoch) {
+// Timeline positions from `from` to `to`; `mirrored` maps them to the loop's own (a yoyo's odd loops).
+bool runForward(TweenCore& t, float from, float to, bool mirrored, uint32_t epoch) {
   for (size_t i = 0; i < t.children.size(); ++i) {
     Child& c = t.children[i];
     if (c.at > to) break;
@@ -21,16 +22,15 @@ bool runForward(TweenCore& t, float from, float to, uint32_t epoch) {
       const double local = std::clamp(static_cast<double>(to - c.at), 0.0, static_cast<double>(child.fullDuration()));
       if (!child.started || child.elapsed < local) gotoElapsed(child, local);
     } else if (from < c.at) {
-      t.sequencePosition = c.at;
+      t.sequencePosition = mirrored ? t.duration - c.at : c.at;
       fire(t, c.callback, epoch);
     }
     if (!alive(t, epoch)) return false;
   }
-  t.sequencePosition = to;
   return true;
 }
 
-bool runBackward(TweenCore& t, float from, float to, uint32_t epoch) {
+bool runBackward(TweenCore& t, float from, float to, bool mirrored, uint32_t epoch) {
   for (size_t i = t.children.size(); i-- > 0;) {
     Child& c = t.children[i];
     if (c.at >= from) continue;
@@ -39,7 +39,7 @@ bool runBackward(TweenCore& t, float from, float to, uint32_t epoch) {
       const double local = std::clamp(static_cast<double>(to - c.at), 0.0, static_cast<double>(child.fullDuration()));
       if (child.started && child.elapsed > local) gotoElapsed(child, local);
     } else if (to <= c.at) {
-      t.sequencePosition = t.duration - c.at;
+      t.sequencePosition = mirrored ? t.duration - c.at : c.at;
       fire(t, c.callback, epoch);
     }
     if (!alive(t, epoch)) return false;
@@ -47,15 +47,15 @@ bool runBackward(TweenCore& t, float from, float to, uint32_t epoch) {
   return true;
 }
 
-// Plays part of one loop; a yoyo's odd loops run the timeline backwards. Positions are the loop's own (0 = its start).
+// Plays part of one loop, either way; a yoyo's odd loops run the timeline backwards. Positions are the loop's own
+// (0 = its start, -1 = before it, so callbacks at 0 are due).
 bool playLoop(TweenCore& t, int loop, float from, float to, uint32_t epoch) {
-  if (t.loopType == LoopType::Yoyo && loop % 2 == 1) {
-    const float d = t.duration;
-    if (!runBackward(t, d - std::max(from, 0.0f), d - to, epoch)) return false;
-    t.sequencePosition = to;
-    return true;
-  }
-  return runForward(t, from, to, epoch);
+  const bool mirrored = t.loopType == LoopType::Yoyo && loop % 2 == 1;
+  const float a = mirrored ? t.duration - std::max(from, 0.0f) : from;
+  const float b = mirrored ? t.duration - to : to;
+  if (!(b >= a ? runForward(t, a, b, mirrored, epoch) : runBackward(t, a, b, mirrored, epoch))) return false;
+  t.sequencePosition = to;
+  return true;
 }
 
 // A yoyo turns round where it is; the other loop types replay from the start, its 0 callbacks included.

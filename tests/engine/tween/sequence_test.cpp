@@ -139,6 +139,21 @@ TEST_F(SequenceTest, YoyoSequencePlaysBackwards) {
   EXPECT_FALSE(s.isActive());
 }
 
+TEST_F(SequenceTest, NestedSequenceRunsBackInsideAYoyoParent) {
+  float a = 0.0f, b = 0.0f;
+  Sequence inner = tween::sequence().append(linear(b, 2.0f, 1.0f));
+  tween::sequence().append(linear(a, 1.0f, 1.0f)).append(inner).setLoops(2, LoopType::Yoyo);
+  step(2.0);
+  EXPECT_FLOAT_EQ(b, 2.0f);
+  step(0.5);  // back through the inner sequence
+  EXPECT_FLOAT_EQ(b, 1.0f);
+  step(1.0);
+  EXPECT_FLOAT_EQ(b, 0.0f);
+  EXPECT_FLOAT_EQ(a, 0.5f);
+  step(1.0);
+  EXPECT_FLOAT_EQ(a, 0.0f);
+}
+
 TEST_F(SequenceTest, RestartLoopsReplayCallbacks) {
   float a = 0.0f;
   int zero = 0, end = 0;
