@@ -112,6 +112,23 @@ TEST_F(SequenceTest, CallbackCompletingItsSequenceRunsTheRestOnce) {
   EXPECT_FALSE(s.isActive());
 }
 
+TEST_F(SequenceTest, CallbackRestartingItsSequenceReplaysIt) {
+  float a = 0.0f;
+  int passes = 0;
+  Sequence s = tween::sequence();
+  s.append(linear(a, 1.0f, 1.0f)).appendCallback([&] {
+    if (++passes < 3) s.restart();
+  });
+  step(0.5);
+  step(0.5);  // first end: restarted
+  EXPECT_FLOAT_EQ(a, 0.0f);
+  EXPECT_TRUE(s.isActive());
+  step(1.0);
+  step(1.0);
+  EXPECT_EQ(passes, 3);
+  EXPECT_FALSE(s.isActive());
+}
+
 TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParent) {
   float a = 0, b = 0;
   Sequence inner = tween::sequence().append(linear(b, 1.0f, 1.0f)).appendCallback(note("inner end"));
