@@ -1,9 +1,12 @@
 #include "app/modules.hpp"
 
 #include "engine/app/engine.hpp"
+#include "engine/audio/audio_module.hpp"
 
 namespace inktide {
 
-void installModules(ink::Engine&) {}
+void installModules(ink::Engine& engine) {
+  ink::installAudioModule(engine);
+}
 
 }  // namespace inktide

@@ -1,0 +1,62 @@
+#pragma once
+// A sound: interleaved float frames at a fixed rate. Short clips hold their samples from load; long ones (music)
+// keep only their format and decode on first use, so loading a scene never pays for a track it does not play.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/resources/asset.hpp"
+
+namespace ink {
+
+enum class AudioLoadType { DecompressOnLoad, DecodeOnFirstUse };
+
+class AudioClip final : public Asset, public std::enable_shared_from_this<AudioClip> {
+ public:
+  // Produces the whole interleaved sample data of a deferred clip; throws std::exception on failure.
+  using Decoder = std::function<std::vector<float>()>;
+
+  // A silent clip of `lengthSamples` frames, to fill with setData. Null (with an error) on a bad format.
+  static AssetPtr<AudioClip> create(std::string name, int lengthSamples, int channels, int frequency);
+  // A clip over decoded samples, or one that decodes them on first use.
+  static AssetPtr<AudioClip> fromSamples(std::vector<float> samples, int channels, int frequency);
+  static AssetPtr<AudioClip> deferred(Decoder decoder, int64_t frames, int channels, int frequency);
+
+  int channels() const { return channels_; }
+  int frequency() const { return frequency_; }
+  // Length in sample frames (one value per channel each).
+  int samples() const { return static_cast<int>(frames_); }
+  float length() const { return frequency_ > 0 ? static_cast<float>(static_cast<double>(frames_) / frequency_) : 0.0f; }
+  AudioLoadType loadType() const { return loadType_; }
+  bool isDataLoaded() const { return loaded_; }
+
+  // Copies interleaved values from frame `offsetSamples` into `out` (whose size is a multiple of channels),
+  // wrapping past the end. False, leaving `out` untouched, on a bad offset or size.
+  bool getData(std::span<float> out, int offsetSamples) const;
+  // Writes interleaved values at frame `offsetSamples`, wrapping past the end.
+  bool setData(std::span<const float> data, int offsetSamples);
+
+  // The whole interleaved data, decoding a deferred clip now (silence, logged once, if that fails).
+  const std::vector<float>& pcm() const;
+  // Changes whenever setData writes; lets backends know when their copy is stale.
+  uint32_t version() const { return version_; }
+
+  AudioClip(int64_t frames, int channels, int frequency);  // use the factories
+
+ private:
+  bool checkSpan(std::size_t size, int offsetSamples, const char* what) const;
+
+  int64_t frames_;
+  int channels_;
+  int frequency_;
+  AudioLoadType loadType_ = AudioLoadType::DecompressOnLoad;
+  mutable std::vector<float> data_;
+  mutable Decoder decoder_;
+  mutable bool loaded_ = true;
+  uint32_t version_ = 0;
+};
+
+}  // namespace ink
