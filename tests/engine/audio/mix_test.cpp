@@ -128,7 +128,9 @@ TEST_F(AudioMix, VoicesPastTheLimitGoVirtualKeepTheirPositionAndComeBack) {
   EXPECT_GT(heard().gainOf(quiet), 0.0f);
   EXPECT_NEAR(minor.time(), 1.0f, 1e-4f);
   for (const VoiceMix& v : heard().heard()) {
-    if (v.source == &minor) EXPECT_NEAR(v.position, 8000.0, 1e-3);
+    if (v.source == &minor) {
+      EXPECT_NEAR(v.position, 8000.0, 1e-3);
+    }
   }
 }
 

@@ -1,0 +1,65 @@
+// OpenAL Soft rendered into memory through its loopback device: no sound card needed, same clock as the null backend.
+#include <cmath>
+
+#include "engine/audio/openal_backend.hpp"
+#include "tests/engine/audio/audio_fixture.hpp"
+
+namespace ink::test {
+namespace {
+
+float rms(const std::vector<float>& samples) {
+  double sum = 0;
+  for (float s : samples) sum += static_cast<double>(s) * s;
+  return static_cast<float>(std::sqrt(sum / samples.size()));
+}
+
+class OpenAlLoopback : public AudioTest {};
+
+TEST_F(OpenAlLoopback, InitialisesPlaysAndStopsWithTheEngineClock) {
+  std::unique_ptr<OpenAlBackend> backend = OpenAlBackend::create({.loopback = true, .loopbackFrequency = 48000});
+  if (!backend) GTEST_SKIP() << "this OpenAL has no loopback device";
+  OpenAlBackend& al = *backend;
+  audio().setBackend(std::move(backend));
+
+  AudioSource& s = makeSource("Tone", toneClip(0.25, 48000));
+  std::vector<float> out(2 * 800);
+  s.play();
+  for (int frame = 0; frame < 6; ++frame) {
+    frames(1);
+    ASSERT_TRUE(al.renderLoopback(out));
+  }
+  EXPECT_GT(rms(out), 0.1f) << "the tone is audible";
+
+  s.setVolume(0.25f);
+  frames(1);
+  al.renderLoopback(out);
+  const float quieter = rms(out);
+  EXPECT_GT(quieter, 0.02f);
+  EXPECT_LT(quieter, 0.15f);
+
+  frames(10);
+  EXPECT_FALSE(s.isPlaying()) << "the engine clock ended it after 0.25 s";
+  al.renderLoopback(out);
+  al.renderLoopback(out);
+  EXPECT_LT(rms(out), 1e-4f) << "and the device fell silent with it";
+  EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST_F(OpenAlLoopback, SeekingMovesTheDeviceOntoTheEngineClock) {
+  std::unique_ptr<OpenAlBackend> backend = OpenAlBackend::create({.loopback = true});
+  if (!backend) GTEST_SKIP() << "this OpenAL has no loopback device";
+  OpenAlBackend& al = *backend;
+  audio().setBackend(std::move(backend));
+  AudioSource& s = makeSource("Music", toneClip(2.0, 48000));
+  s.play();
+  std::vector<float> out(2 * 800);
+  frames(1);
+  al.renderLoopback(out);
+  const int before = al.resyncCount();
+  s.setTime(1.5f);
+  frames(1);
+  EXPECT_EQ(al.resyncCount(), before + 1);
+}
+
+}  // namespace
+}  // namespace ink::test
