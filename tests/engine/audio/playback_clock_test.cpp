@@ -179,5 +179,27 @@ TEST_F(PlaybackClock, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
   EXPECT_EQ(log.count("cannot play while it is disabled"), 1);
 }
 
+
+// A device that disappears after its first frame.
+class VanishingBackend final : public AudioBackend {
+ public:
+  std::string_view name() const override { return "test device"; }
+  void render(std::span<const VoiceMix>) override { ++frames; }
+  bool deviceLost() const override { return frames > 0; }
+  int frames = 0;
+};
+
+TEST_F(PlaybackClock, LostDeviceIsReportedOnceAndTheClockCarriesOn) {
+  audio().setBackend(std::make_unique<VanishingBackend>());
+  AudioSource& s = makeSource("Voice", toneClip(1.0));
+  s.play();
+  frames(30);
+  EXPECT_EQ(audio().backend().name(), "null");
+  EXPECT_EQ(log.count("was lost"), 1);
+  EXPECT_NEAR(s.time(), 0.5f, 1e-4f);
+  frames(30);
+  EXPECT_FALSE(s.isPlaying());
+}
+
 }  // namespace
 }  // namespace ink::test
