@@ -39,14 +39,14 @@ AssetPtr<AudioClip> AudioClip::fromSamples(std::vector<float> samples, int chann
   return clip;
 }
 
-AssetPtr<AudioClip> AudioClip::deferred(Decoder decoder, int64_t frames, int channels, int frequency) {
+AssetPtr<AudioClip> AudioClip::streamed(StreamOpener opener, int64_t frames, int channels, int frequency) {
   if (!validFormat(frames, channels, frequency))
     throw std::runtime_error("invalid audio format (" + std::to_string(frames) + " frames, " +
                              std::to_string(channels) + " channels, " + std::to_string(frequency) + " Hz)");
   auto clip = std::make_shared<AudioClip>(frames, channels, frequency);
-  clip->decoder_ = std::move(decoder);
+  clip->opener_ = std::move(opener);
   clip->loaded_ = false;
-  clip->loadType_ = AudioLoadType::DecodeOnFirstUse;
+  clip->loadType_ = AudioLoadType::Streaming;
   return clip;
 }
 
@@ -54,15 +54,24 @@ const std::vector<float>& AudioClip::pcm() const {
   if (loaded_) return data_;
   loaded_ = true;
   try {
-    data_ = decoder_();
+    data_ = audio::decodeAll(*opener_());
   } catch (const std::exception& e) {
     log::error("Cannot decode audio clip '" + (path().empty() ? name() : path()) + "': " + e.what());
     data_.clear();
   }
-  decoder_ = nullptr;
   // A stream that came up short plays silence for the rest rather than reading past its data.
   data_.resize(static_cast<std::size_t>(frames_) * channels_, 0.0f);
   return data_;
+}
+
+std::unique_ptr<audio::AudioDecoder> AudioClip::openStream() const {
+  if (!opener_) return nullptr;
+  try {
+    return opener_();
+  } catch (const std::exception& e) {
+    log::error("Cannot stream audio clip '" + (path().empty() ? name() : path()) + "': " + e.what());
+    return nullptr;
+  }
 }
 
 bool AudioClip::checkSpan(std::size_t size, int offsetSamples, const char* what) const {

@@ -1,6 +1,7 @@
 #pragma once
 // A sound: interleaved float frames at a fixed rate. Short clips hold their samples from load; long ones (music)
-// keep only their format and decode on first use, so loading a scene never pays for a track it does not play.
+// keep only their format and are streamed from their file by the output device, so loading a scene never pays for a
+// track and playing one never holds it whole in memory.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,22 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_decoder.hpp"
 #include "engine/resources/asset.hpp"
 
 namespace ink {
 
-enum class AudioLoadType { DecompressOnLoad, DecodeOnFirstUse };
+enum class AudioLoadType { DecompressOnLoad, Streaming };
 
 class AudioClip final : public Asset, public std::enable_shared_from_this<AudioClip> {
  public:
-  // Produces the whole interleaved sample data of a deferred clip; throws std::exception on failure.
-  using Decoder = std::function<std::vector<float>()>;
+  // Opens a fresh reader over a streamed clip's file; throws std::exception on failure.
+  using StreamOpener = std::function<std::unique_ptr<audio::AudioDecoder>()>;
 
   // A silent clip of `lengthSamples` frames, to fill with setData. Null (with an error) on a bad format.
   static AssetPtr<AudioClip> create(std::string name, int lengthSamples, int channels, int frequency);
-  // A clip over decoded samples, or one that decodes them on first use.
+  // A clip over decoded samples, or one streamed from its file.
   static AssetPtr<AudioClip> fromSamples(std::vector<float> samples, int channels, int frequency);
-  static AssetPtr<AudioClip> deferred(Decoder decoder, int64_t frames, int channels, int frequency);
+  static AssetPtr<AudioClip> streamed(StreamOpener opener, int64_t frames, int channels, int frequency);
 
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }
@@ -39,8 +41,10 @@ class AudioClip final : public Asset, public std::enable_shared_from_this<AudioC
   // Writes interleaved values at frame `offsetSamples`, wrapping past the end.
   bool setData(std::span<const float> data, int offsetSamples);
 
-  // The whole interleaved data, decoding a deferred clip now (silence, logged once, if that fails).
+  // The whole interleaved data; a streamed clip decodes it all now (silence, logged once, if that fails).
   const std::vector<float>& pcm() const;
+  // A reader positioned at the start, for streamed clips; null for clips held in memory or when the file fails.
+  std::unique_ptr<audio::AudioDecoder> openStream() const;
   // Changes whenever setData writes; lets backends know when their copy is stale.
   uint32_t version() const { return version_; }
 
@@ -54,7 +58,7 @@ class AudioClip final : public Asset, public std::enable_shared_from_this<AudioC
   int frequency_;
   AudioLoadType loadType_ = AudioLoadType::DecompressOnLoad;
   mutable std::vector<float> data_;
-  mutable Decoder decoder_;
+  StreamOpener opener_;
   mutable bool loaded_ = true;
   uint32_t version_ = 0;
 };

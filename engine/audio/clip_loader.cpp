@@ -20,12 +20,8 @@ LoadedAsset loadClipFile(const std::filesystem::path& file, DecoderOpener open) 
   if (format.frequency <= 0 || format.frames <= 0) throw std::runtime_error("no sample frames");
 
   AssetPtr<AudioClip> clip;
-  if (static_cast<double>(format.frames) / format.frequency > kDeferredDecodeSeconds) {
-    auto decode = [file, open] {
-      std::unique_ptr<AudioDecoder> d = open(file);
-      return decodeAll(*d);
-    };
-    clip = AudioClip::deferred(std::move(decode), format.frames, format.channels, format.frequency);
+  if (static_cast<double>(format.frames) / format.frequency > kStreamSeconds) {
+    clip = AudioClip::streamed([file, open] { return open(file); }, format.frames, format.channels, format.frequency);
   } else {
     clip = AudioClip::fromSamples(decodeAll(*decoder), format.channels, format.frequency);
   }

@@ -8,8 +8,8 @@
 
 namespace ink::audio {
 
-// Clips longer than this keep only their format at load and decode on first use (music, long ambience).
-inline constexpr double kDeferredDecodeSeconds = 10.0;
+// Clips longer than this keep only their format at load and are streamed (music, long ambience).
+inline constexpr double kStreamSeconds = 10.0;
 
 // Reads a clip with `open`; throws std::runtime_error with the reason on an empty, damaged or truncated file.
 LoadedAsset loadClipFile(const std::filesystem::path& file, DecoderOpener open);

@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/audio/al_buffer_cache.hpp"
+#include "engine/audio/al_stream.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/log/log.hpp"
@@ -24,6 +25,9 @@ struct Slot {
   ALuint source = 0;
   uint32_t voiceId = 0;
   bool paused = false;
+  bool streaming = false;
+  bool dead = false;  // its clip could not be read: stays silent until the slot gets another voice
+  std::unique_ptr<audio::AlStream> stream;  // made on the slot's first streamed clip, then reused
 };
 }  // namespace
 
@@ -43,6 +47,7 @@ struct OpenAlBackend::Impl {
         if (s.source) {
           alSourceStop(s.source);
           alSourcei(s.source, AL_BUFFER, 0);
+          s.stream.reset();
           alDeleteSources(1, &s.source);
         }
       buffers.clear();
@@ -97,7 +102,8 @@ void OpenAlBackend::Impl::setParams(Slot& slot, const VoiceMix& v) {
   const ALuint s = slot.source;
   alSourcef(s, AL_GAIN, v.gain);
   alSourcef(s, AL_PITCH, std::max(v.pitch, 0.01f));
-  alSourcei(s, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
+  // A stream loops by rewinding its decoder; AL's own looping would replay the queue.
+  alSourcei(s, AL_LOOPING, v.loop && !slot.streaming ? AL_TRUE : AL_FALSE);
   // Engine axes are left-handed with Z forward; OpenAL looks down -Z. The 2D part of a blend pulls towards the front.
   glm::vec3 p{0};
   if (v.spatialBlend > 0) {
@@ -111,18 +117,31 @@ void OpenAlBackend::Impl::setParams(Slot& slot, const VoiceMix& v) {
 
 void OpenAlBackend::Impl::startSlot(Slot& slot, const VoiceMix& v) {
   alSourceStop(slot.source);
-  const ALuint buffer = buffers.bufferFor(*v.clip);
-  alSourcei(slot.source, AL_BUFFER, static_cast<ALint>(buffer));
-  setParams(slot, v);
-  alSourcei(slot.source, AL_SAMPLE_OFFSET, static_cast<ALint>(v.position));
+  alSourcei(slot.source, AL_BUFFER, 0);
   slot.voiceId = v.id;
+  slot.streaming = v.clip->loadType() == AudioLoadType::Streaming;
+  slot.dead = false;
+  if (slot.streaming) {
+    if (!slot.stream) slot.stream = std::make_unique<audio::AlStream>();
+    if (!slot.stream->start(slot.source, *v.clip, v.position, v.loop)) {
+      slot.dead = true;
+      return;
+    }
+    setParams(slot, v);
+  } else {
+    alSourcei(slot.source, AL_BUFFER, static_cast<ALint>(buffers.bufferFor(*v.clip)));
+    setParams(slot, v);
+    alSourcei(slot.source, AL_SAMPLE_OFFSET, static_cast<ALint>(v.position));
+  }
   slot.paused = v.paused || v.pitch <= 0;
   if (slot.paused) alSourcePause(slot.source);
   else alSourcePlay(slot.source);
 }
 
 void OpenAlBackend::Impl::updateSlot(Slot& slot, const VoiceMix& v) {
+  if (slot.dead) return;
   setParams(slot, v);
+  if (slot.streaming) slot.stream->pump(slot.source, v.loop);
   const bool paused = v.paused || v.pitch <= 0;
   ALint state = 0;
   alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
@@ -131,20 +150,33 @@ void OpenAlBackend::Impl::updateSlot(Slot& slot, const VoiceMix& v) {
     if (paused) alSourcePause(slot.source);
     else alSourcePlay(slot.source);
   }
-  ALint offset = 0;
-  alGetSourcei(slot.source, AL_SAMPLE_OFFSET, &offset);
+  double offset = 0;
+  if (slot.streaming) {
+    offset = slot.stream->playFrame(slot.source);
+  } else {
+    ALint sampleOffset = 0;
+    alGetSourcei(slot.source, AL_SAMPLE_OFFSET, &sampleOffset);
+    offset = sampleOffset;
+  }
   const double length = v.clip->samples();
   double drift = std::abs(v.position - offset);
   if (v.loop) drift = std::min(drift, length - drift);
-  if (drift > kResyncSeconds * v.clip->frequency()) {
+  if (drift <= kResyncSeconds * v.clip->frequency()) return;
+  ++resyncs;
+  if (slot.streaming) {
+    slot.stream->start(slot.source, *v.clip, v.position, v.loop);
+    if (!slot.paused) alSourcePlay(slot.source);
+  } else {
     alSourcei(slot.source, AL_SAMPLE_OFFSET, static_cast<ALint>(v.position));
-    ++resyncs;
   }
 }
 
 void OpenAlBackend::Impl::stopSlot(Slot& slot) {
+  if (slot.streaming) slot.stream->stop(slot.source);
   alSourceStop(slot.source);
   alSourcei(slot.source, AL_BUFFER, 0);
+  slot.streaming = false;
+  slot.dead = false;
   slot.voiceId = 0;
   slot.paused = false;
 }

@@ -79,13 +79,13 @@ TEST_F(AudioClipFiles, LoadsOggWavAndFlacWithTheirFormat) {
   EXPECT_EQ(log.count(LogLevel::Error), 0);
 }
 
-TEST_F(AudioClipFiles, LongMusicDecodesOnFirstUse) {
+TEST_F(AudioClipFiles, LongMusicIsStreamedAndDecodesWholeOnlyWhenRead) {
   const int rate = 4000, frames = rate * 12;
   writeSoundFile(content / "Audio/Music/Theme.ogg", tone(frames, 1, rate), 1, rate, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
   engine->resources().rescan();
   AssetPtr<AudioClip> clip = engine->resources().load<AudioClip>("Audio/Music/Theme");
   ASSERT_TRUE(clip);
-  EXPECT_EQ(clip->loadType(), AudioLoadType::DecodeOnFirstUse);
+  EXPECT_EQ(clip->loadType(), AudioLoadType::Streaming);
   EXPECT_FALSE(clip->isDataLoaded());
   EXPECT_EQ(clip->samples(), frames);
   EXPECT_NEAR(clip->length(), 12.0f, 1e-4f);

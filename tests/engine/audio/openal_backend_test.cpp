@@ -1,7 +1,11 @@
 // OpenAL Soft rendered into memory through its loopback device: no sound card needed, same clock as the null backend.
+#include <sndfile.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/openal_backend.hpp"
+#include "engine/resources/resources.hpp"
 #include "tests/engine/audio/audio_fixture.hpp"
 
 namespace ink::test {
@@ -59,6 +63,37 @@ TEST_F(OpenAlLoopback, SeekingMovesTheDeviceOntoTheEngineClock) {
   s.setTime(1.5f);
   frames(1);
   EXPECT_EQ(al.resyncCount(), before + 1);
+}
+
+TEST_F(OpenAlLoopback, LongMusicStreamsWithoutDecodingWholeAndLoopsSeamlessly) {
+  std::unique_ptr<OpenAlBackend> backend = OpenAlBackend::create({.loopback = true});
+  if (!backend) GTEST_SKIP() << "this OpenAL has no loopback device";
+  OpenAlBackend& al = *backend;
+  audio().setBackend(std::move(backend));
+  const int rate = 8000;
+  writeSoundFile(content / "Audio/Music/Night.ogg", tone(rate * 12, 1, rate), 1, rate, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+  engine->resources().rescan();
+  AssetPtr<AudioClip> music = engine->resources().load<AudioClip>("Audio/Music/Night");
+  ASSERT_TRUE(music);
+  ASSERT_EQ(music->loadType(), AudioLoadType::Streaming);
+
+  AudioSource& s = makeSource("Music", music);
+  s.setLoop(true);
+  // Far enough from the end that the wrap happens while refilling, not in the first queue.
+  s.setTime(6.0f);
+  s.play();
+  std::vector<float> out(2 * 800);
+  float quietest = 1;
+  for (int frame = 0; frame < 7 * 60 - 30; ++frame) {
+    frames(1);
+    al.renderLoopback(out);
+    if (frame > 0) quietest = std::min(quietest, rms(out));
+  }
+  EXPECT_GT(quietest, 0.1f) << "no gap across the loop point";
+  EXPECT_NEAR(s.time(), 0.5f, 1e-3f);
+  EXPECT_EQ(al.resyncCount(), 0) << "the stream kept to the engine clock";
+  EXPECT_FALSE(music->isDataLoaded()) << "streamed, never decoded whole";
+  EXPECT_EQ(log.count(LogLevel::Error), 0);
 }
 
 }  // namespace
