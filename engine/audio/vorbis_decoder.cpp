@@ -2,8 +2,10 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_decoder.hpp"
 
@@ -24,10 +26,19 @@ const char* vorbisError(int code) {
   }
 }
 
+bool startsLikeOgg(const std::filesystem::path& file) {
+  char magic[4] = {};
+  std::ifstream(file, std::ios::binary).read(magic, 4);
+  return std::string_view(magic, 4) == "OggS";
+}
+
 class VorbisDecoder final : public AudioDecoder {
  public:
   explicit VorbisDecoder(const std::filesystem::path& file) {
-    if (int rc = ov_fopen(file.c_str(), &vf_); rc < 0) throw std::runtime_error(vorbisError(rc));
+    if (int rc = ov_fopen(file.c_str(), &vf_); rc < 0) {
+      if (rc == OV_ENOTVORBIS && startsLikeOgg(file)) throw std::runtime_error("damaged or truncated Ogg Vorbis stream");
+      throw std::runtime_error(vorbisError(rc));
+    }
     open_ = true;
     const vorbis_info* info = ov_info(&vf_, -1);
     const ogg_int64_t total = ov_pcm_total(&vf_, -1);

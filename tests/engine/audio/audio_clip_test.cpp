@@ -108,16 +108,17 @@ TEST_F(AudioClipFiles, BrokenFilesGiveNullClipAndOneError) {
   struct Broken {
     const char* file;
     std::string bytes;
+    const char* reason;
   };
   const std::vector<Broken> broken{
-      {"Audio/SFX/Empty.ogg", ""},
-      {"Audio/SFX/EmptyWav.wav", ""},
-      {"Audio/SFX/Garbage.ogg", std::string(500, 'x')},
-      {"Audio/SFX/GarbageFlac.flac", "fLaC but not really"},
-      {"Audio/SFX/HeaderOnly.wav", wav.substr(0, 30)},
-      {"Audio/SFX/CutWav.wav", wav.substr(0, wav.size() / 2)},
-      {"Audio/SFX/CutOgg.ogg", ogg.substr(0, ogg.size() / 2)},
-      {"Audio/SFX/WavNamedOgg.ogg", wav},
+      {"Audio/SFX/Empty.ogg", "", "empty"},
+      {"Audio/SFX/EmptyWav.wav", "", "empty"},
+      {"Audio/SFX/Garbage.ogg", std::string(500, 'x'), "not an Ogg Vorbis stream"},
+      {"Audio/SFX/GarbageFlac.flac", "fLaC but not really", "Error"},
+      {"Audio/SFX/HeaderOnly.wav", wav.substr(0, 30), "data"},
+      {"Audio/SFX/CutWav.wav", wav.substr(0, wav.size() / 2), "truncated"},
+      {"Audio/SFX/CutOgg.ogg", ogg.substr(0, ogg.size() / 2), "truncated"},
+      {"Audio/SFX/WavNamedOgg.ogg", wav, "not an Ogg Vorbis stream"},
   };
   for (const Broken& b : broken) writeContent(b.file, b.bytes);
   for (const Broken& b : broken) {
@@ -128,6 +129,7 @@ TEST_F(AudioClipFiles, BrokenFilesGiveNullClipAndOneError) {
     EXPECT_FALSE(engine->resources().load<AudioClip>(path));
     EXPECT_EQ(log.count(LogLevel::Error), 1);
     EXPECT_TRUE(log.contains(path));
+    EXPECT_TRUE(log.contains(b.reason));
     EXPECT_FALSE(engine->resources().load<AudioClip>(path));
     EXPECT_EQ(log.count(LogLevel::Error), 1) << "reported once";
   }
