@@ -15,6 +15,7 @@
 #include "engine/audio/audio_module.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/audio/openal_backend.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/log/log.hpp"
 
@@ -118,6 +119,28 @@ void BM_AudioFrame64Sources3d(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(g_allocations.load() - before) / state.iterations());
 }
 BENCHMARK(BM_AudioFrame64Sources3d)->Unit(benchmark::kMicrosecond);
+
+// The same frame with OpenAL Soft (loopback device, mixing not included): what 32 real voices cost to update.
+void BM_AudioFrame64Sources3dOpenAl(benchmark::State& state) {
+  Scene3d scene(64);
+  ink::AudioSystem& audio = scene.engine.service<ink::AudioSystem>();
+  auto backend = ink::OpenAlBackend::create({.loopback = true});
+  if (!backend) {
+    state.SkipWithError("no OpenAL loopback device");
+    return;
+  }
+  audio.setBackend(std::move(backend));
+  int frame = 0;
+  for (int i = 0; i < 120; ++i) audio.step(1.0 / 60.0);
+  const long before = g_allocations.load();
+  for (auto _ : state) {
+    scene.moveListener(++frame);
+    audio.step(1.0 / 60.0);
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / state.iterations());
+}
+BENCHMARK(BM_AudioFrame64Sources3dOpenAl)->Unit(benchmark::kMicrosecond);
 
 // A whole engine frame with the same scene: what the audio module adds to it is the audio frame above.
 void BM_EngineFrame64Sources3d(benchmark::State& state) {

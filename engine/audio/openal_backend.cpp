@@ -89,6 +89,7 @@ bool OpenAlBackend::Impl::open(const OpenAlOptions& options) {
   if (!alIsExtensionPresent("AL_EXT_FLOAT32")) return false;
   canDetectLoss = alcIsExtensionPresent(device, "ALC_EXT_disconnect");
   alDistanceModel(AL_NONE);
+  alDopplerFactor(0.0f);
   alListenerf(AL_GAIN, 1.0f);
   for (Slot& s : slots) {
     alGenSources(1, &s.source);
