@@ -2,10 +2,16 @@
 
 #include "engine/app/engine.hpp"
 #include "engine/audio/audio_module.hpp"
+#include "engine/display/display_module.hpp"
+#include "engine/input/input_module.hpp"
+#include "engine/net/net_module.hpp"
 
 namespace inktide {
 
 void installModules(ink::Engine& engine) {
+  ink::installInputModule(engine);
+  ink::installDisplayModule(engine);
+  ink::installNetModule(engine);
   ink::installAudioModule(engine);
 }
 
