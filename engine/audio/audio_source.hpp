@@ -47,6 +47,7 @@ class AudioSource : public Behaviour {
   // Setting none stops the source and its one-shots.
   void setClip(AssetPtr<AudioClip> clip);
 
+  // Plays from the current time (0, or what setTime chose); restarts if already playing, resumes if paused.
   void play();
   void playDelayed(float seconds);
   // Starts at an absolute time of the audio clock (AudioSystem::dspTime).

@@ -76,7 +76,7 @@ void AudioSystem::advance(double seconds) {
     if (!paused_ || o.source->ignoreListenerPause_) audio::advanceVoice(o.voice, seconds, o.source->pitch(), false);
     if (o.voice.state == VoiceState::Stopped) {
       --o.source->oneShots_;
-      o = std::move(oneShots_.back());
+      if (&o != &oneShots_.back()) o = std::move(oneShots_.back());
       oneShots_.pop_back();
     } else {
       ++i;

@@ -49,6 +49,20 @@ TEST_F(OpenAlLoopback, InitialisesPlaysAndStopsWithTheEngineClock) {
   EXPECT_EQ(log.count(LogLevel::Error), 0);
 }
 
+// OpenAL Soft reads its driver list once per process: under ctest each test has its own, so this opens the null driver.
+TEST(OpenAlNullDriver, OpensAndPlaysWithoutASoundCard) {
+  std::unique_ptr<OpenAlBackend> backend = OpenAlBackend::create({.forceNullDriver = true});
+  if (!backend) GTEST_SKIP() << "OpenAL was already set up in this process before the null driver was asked for";
+  std::vector<VoiceMix> voices(1);
+  AssetPtr<AudioClip> clip = toneClip(0.5, 8000);
+  voices[0] = {.id = 1, .clip = clip.get(), .gain = 1, .slot = 0};
+  backend->render(voices);
+  voices[0].position = 400;
+  backend->render(voices);
+  EXPECT_FALSE(backend->deviceLost());
+  backend->render({});
+}
+
 TEST_F(OpenAlLoopback, SeekingMovesTheDeviceOntoTheEngineClock) {
   std::unique_ptr<OpenAlBackend> backend = OpenAlBackend::create({.loopback = true});
   if (!backend) GTEST_SKIP() << "this OpenAL has no loopback device";
