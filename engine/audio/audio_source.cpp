@@ -103,7 +103,7 @@ void AudioSource::playOneShot(AssetPtr<AudioClip> clip, float volumeScale) {
 }
 
 bool AudioSource::isPlaying() const {
-  return main_.state == VoiceState::Playing || (oneShots_ > 0 && !oneShotsPaused_);
+  return main_.state == VoiceState::Playing || (oneShots_ > 0 && system_->playsOneShot(*this));
 }
 
 float AudioSource::time() const {

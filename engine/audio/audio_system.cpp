@@ -210,6 +210,12 @@ void AudioSystem::pauseOneShots(AudioSource& source, bool paused) {
     if (o.source == &source) o.voice.state = paused ? VoiceState::Paused : VoiceState::Playing;
 }
 
+bool AudioSystem::playsOneShot(const AudioSource& source) const {
+  return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& o) {
+    return o.source == &source && o.voice.state == VoiceState::Playing;
+  });
+}
+
 void AudioSystem::listenerEnabled(AudioListener& listener) {
   std::erase_if(listeners_, [&](const ListenerEntry& e) { return e.listener == &listener; });
   listeners_.push_back({&listener, ++enableCounter_});

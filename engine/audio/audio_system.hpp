@@ -52,6 +52,7 @@ class AudioSystem final : public Service {
   void addOneShot(AudioSource& source, AssetPtr<AudioClip> clip, float volumeScale);
   void stopOneShots(AudioSource& source);
   void pauseOneShots(AudioSource& source, bool paused);
+  bool playsOneShot(const AudioSource& source) const;
   void listenerEnabled(AudioListener& listener);
   void listenerDisabled(AudioListener& listener);
   uint32_t nextVoiceId() { return ++voiceIds_; }

@@ -151,6 +151,24 @@ TEST_F(PlaybackClock, OneShotsOverlapAndEndOnTheirOwn) {
   EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(PlaybackClock, PauseHoldsOneShotsAndNewShotsStillPlay) {
+  AudioSource& s = makeSource("Steps", nullptr);
+  s.playOneShot(toneClip(0.5));
+  frames(6);
+  s.pause();
+  EXPECT_FALSE(s.isPlaying());
+  s.playOneShot(toneClip(0.25));
+  EXPECT_TRUE(s.isPlaying());
+  frames(15);
+  EXPECT_FALSE(s.isPlaying()) << "the new shot ended; the first is still held";
+  EXPECT_EQ(heard().voicesOf(s), 1);
+  s.unPause();
+  frames(23);
+  EXPECT_TRUE(s.isPlaying());
+  frames(1);
+  EXPECT_FALSE(s.isPlaying()) << "0.1 s before the pause + 0.4 s after";
+}
+
 TEST_F(PlaybackClock, ClearingTheClipStopsAndSilencesTheSource) {
   AudioSource& s = makeSource("Radio", toneClip(1.0));
   s.setLoop(true);
