@@ -60,6 +60,8 @@ struct OpenAlBackend::Impl {
   bool open(const OpenAlOptions& options);
   void startSlot(Slot& slot, const VoiceMix& v);
   void updateSlot(Slot& slot, const VoiceMix& v);
+  void seekSlot(Slot& slot, const VoiceMix& v);
+  double playFrame(const Slot& slot) const;
   void setParams(Slot& slot, const VoiceMix& v);
   void stopSlot(Slot& slot);
 };
@@ -143,33 +145,45 @@ void OpenAlBackend::Impl::updateSlot(Slot& slot, const VoiceMix& v) {
   if (slot.dead) return;
   setParams(slot, v);
   if (slot.streaming) slot.stream->pump(slot.source, v.loop);
+  const double tolerance = kResyncSeconds * v.clip->frequency();
   const bool paused = v.paused || v.pitch <= 0;
-  ALint state = 0;
-  alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
-  if (paused != slot.paused || (!paused && state != AL_PLAYING)) {
+  if (paused != slot.paused) {
     slot.paused = paused;
     if (paused) alSourcePause(slot.source);
     else alSourcePlay(slot.source);
   }
-  double offset = 0;
-  if (slot.streaming) {
-    offset = slot.stream->playFrame(slot.source);
-  } else {
-    ALint sampleOffset = 0;
-    alGetSourcei(slot.source, AL_SAMPLE_OFFSET, &sampleOffset);
-    offset = sampleOffset;
-  }
+  if (paused) return;
+  ALint state = 0;
+  alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
   const double length = v.clip->samples();
-  double drift = std::abs(v.position - offset);
+  if (state == AL_STOPPED) {
+    // The device ran out ahead of the clock (or a stream underran): pick up where the clock is, unless the clock is
+    // about to end the voice too.
+    if (v.loop || length - v.position > tolerance) seekSlot(slot, v);
+    return;
+  }
+  double drift = std::abs(v.position - playFrame(slot));
   if (v.loop) drift = std::min(drift, length - drift);
-  if (drift <= kResyncSeconds * v.clip->frequency()) return;
+  if (drift > tolerance) seekSlot(slot, v);
+}
+
+double OpenAlBackend::Impl::playFrame(const Slot& slot) const {
+  if (slot.streaming) return slot.stream->playFrame(slot.source);
+  ALint offset = 0;
+  alGetSourcei(slot.source, AL_SAMPLE_OFFSET, &offset);
+  return offset;
+}
+
+void OpenAlBackend::Impl::seekSlot(Slot& slot, const VoiceMix& v) {
   ++resyncs;
   if (slot.streaming) {
     slot.stream->start(slot.source, *v.clip, v.position, v.loop);
-    if (!slot.paused) alSourcePlay(slot.source);
   } else {
     alSourcei(slot.source, AL_SAMPLE_OFFSET, static_cast<ALint>(v.position));
   }
+  ALint state = 0;
+  alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
+  if (state != AL_PLAYING) alSourcePlay(slot.source);
 }
 
 void OpenAlBackend::Impl::stopSlot(Slot& slot) {

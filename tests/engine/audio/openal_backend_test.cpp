@@ -63,6 +63,26 @@ TEST(OpenAlNullDriver, OpensAndPlaysWithoutASoundCard) {
   backend->render({});
 }
 
+TEST_F(OpenAlLoopback, DeviceThatRanAheadToTheEndDoesNotReplayTheClip) {
+  std::unique_ptr<OpenAlBackend> backend = OpenAlBackend::create({.loopback = true});
+  if (!backend) GTEST_SKIP() << "this OpenAL has no loopback device";
+  OpenAlBackend& al = *backend;
+  audio().setBackend(std::move(backend));
+  AudioSource& s = makeSource("Knock", toneClip(0.25, 48000));
+  s.play();
+  std::vector<float> out(2 * 800);
+  for (int frame = 0; frame < 13; ++frame) {
+    frames(1);
+    al.renderLoopback(out);
+  }
+  std::vector<float> ahead(2 * 4800);
+  al.renderLoopback(ahead);  // the device runs 0.1 s ahead of the clock, past the clip's end
+  frames(1);
+  ASSERT_TRUE(s.isPlaying()) << "the clock has 1/60 s left";
+  al.renderLoopback(out);
+  EXPECT_LT(rms(out), 1e-4f) << "no restart from the beginning";
+}
+
 TEST_F(OpenAlLoopback, SeekingMovesTheDeviceOntoTheEngineClock) {
   std::unique_ptr<OpenAlBackend> backend = OpenAlBackend::create({.loopback = true});
   if (!backend) GTEST_SKIP() << "this OpenAL has no loopback device";
