@@ -103,7 +103,8 @@ void AudioSystem::addCandidate(Voice& voice, const AudioSource& source, const Li
       const float distance = glm::length(source.transform().position() - pose.position);
       rolloff = audio::rolloffGain(source.rolloffMode_, distance, source.minDistance_, source.maxDistance_);
     }
-    gain = source.volume_ * voice.volumeScale * volume_ * audio::spatialGain(rolloff, std::clamp(source.spatialBlend_, 0.0f, 1.0f));
+    const float blend = std::clamp(source.spatialBlend_, 0.0f, 1.0f);
+    gain = source.volume_ * voice.volumeScale * volume_ * audio::spatialGain(rolloff, blend);
   }
   candidates_.push_back({&voice, &source, gain});
 }

@@ -12,7 +12,8 @@ float NullAudioBackend::gainOf(const AudioSource& source) const {
 }
 
 int NullAudioBackend::voicesOf(const AudioSource& source) const {
-  return static_cast<int>(std::count_if(heard_.begin(), heard_.end(), [&](const VoiceMix& v) { return v.source == &source; }));
+  return static_cast<int>(
+      std::count_if(heard_.begin(), heard_.end(), [&](const VoiceMix& v) { return v.source == &source; }));
 }
 
 }  // namespace ink

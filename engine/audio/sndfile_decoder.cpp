@@ -31,7 +31,8 @@ class SndfileDecoder final : public AudioDecoder {
     file_.reset(sf_open(file.c_str(), SFM_READ, &info));
     if (!file_) throw std::runtime_error(sf_strerror(nullptr));
     if (info.frames <= 0) throw std::runtime_error("no sample frames");
-    if (dataChunkIsCut(file_.get())) throw std::runtime_error("truncated: the data chunk is shorter than its header says");
+    if (dataChunkIsCut(file_.get()))
+      throw std::runtime_error("truncated: the data chunk is shorter than its header says");
     format_ = {info.channels, info.samplerate, info.frames};
     sf_command(file_.get(), SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
   }

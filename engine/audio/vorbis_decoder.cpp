@@ -36,7 +36,8 @@ class VorbisDecoder final : public AudioDecoder {
  public:
   explicit VorbisDecoder(const std::filesystem::path& file) {
     if (int rc = ov_fopen(file.c_str(), &vf_); rc < 0) {
-      if (rc == OV_ENOTVORBIS && startsLikeOgg(file)) throw std::runtime_error("damaged or truncated Ogg Vorbis stream");
+      if (rc == OV_ENOTVORBIS && startsLikeOgg(file))
+        throw std::runtime_error("damaged or truncated Ogg Vorbis stream");
       throw std::runtime_error(vorbisError(rc));
     }
     open_ = true;

@@ -105,7 +105,8 @@ TEST_F(OpenAlLoopback, LongMusicStreamsWithoutDecodingWholeAndLoopsSeamlessly) {
   OpenAlBackend& al = *backend;
   audio().setBackend(std::move(backend));
   const int rate = 8000;
-  writeSoundFile(content / "Audio/Music/Night.ogg", tone(rate * 12, 1, rate), 1, rate, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+  writeSoundFile(content / "Audio/Music/Night.ogg", tone(rate * 12, 1, rate), 1, rate,
+                 SF_FORMAT_OGG | SF_FORMAT_VORBIS);
   engine->resources().rescan();
   AssetPtr<AudioClip> music = engine->resources().load<AudioClip>("Audio/Music/Night");
   ASSERT_TRUE(music);
