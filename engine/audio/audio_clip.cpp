@@ -84,8 +84,37 @@ bool AudioClip::checkSpan(std::size_t size, int offsetSamples, const char* what)
   return true;
 }
 
+void AudioClip::readStreamed(std::span<float> out, int offsetSamples) const {
+  std::fill(out.begin(), out.end(), 0.0f);
+  if (!reader_ && !readerFailed_) {
+    reader_ = openStream();
+    readerFailed_ = !reader_;
+  }
+  if (!reader_) return;
+  try {
+    int64_t frame = offsetSamples;
+    std::size_t done = 0;
+    while (done < out.size()) {
+      reader_->seek(frame);
+      const int64_t want = std::min<int64_t>((out.size() - done) / channels_, frames_ - frame);
+      const int64_t got = reader_->read(out.data() + done, want);
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got) * channels_;
+      frame = (frame + got) % frames_;
+    }
+  } catch (const std::exception& e) {
+    log::error("Cannot read audio clip '" + (path().empty() ? name() : path()) + "': " + e.what());
+    reader_.reset();
+    readerFailed_ = true;
+  }
+}
+
 bool AudioClip::getData(std::span<float> out, int offsetSamples) const {
   if (!checkSpan(out.size(), offsetSamples, "GetData")) return false;
+  if (!loaded_) {
+    readStreamed(out, offsetSamples);
+    return true;
+  }
   const std::vector<float>& data = pcm();
   const std::size_t start = static_cast<std::size_t>(offsetSamples) * channels_;
   const std::size_t first = std::min(out.size(), data.size() - start);

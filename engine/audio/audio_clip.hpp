@@ -36,7 +36,8 @@ class AudioClip final : public Asset, public std::enable_shared_from_this<AudioC
   bool isDataLoaded() const { return loaded_; }
 
   // Copies interleaved values from frame `offsetSamples` into `out` (whose size is a multiple of channels),
-  // wrapping past the end. False, leaving `out` untouched, on a bad offset or size.
+  // wrapping past the end. False, leaving `out` untouched, on a bad offset or size. A streamed clip reads the
+  // window from its file, so level meters over music never decode it whole.
   bool getData(std::span<float> out, int offsetSamples) const;
   // Writes interleaved values at frame `offsetSamples`, wrapping past the end.
   bool setData(std::span<const float> data, int offsetSamples);
@@ -52,6 +53,7 @@ class AudioClip final : public Asset, public std::enable_shared_from_this<AudioC
 
  private:
   bool checkSpan(std::size_t size, int offsetSamples, const char* what) const;
+  void readStreamed(std::span<float> out, int offsetSamples) const;
 
   int64_t frames_;
   int channels_;
@@ -59,6 +61,8 @@ class AudioClip final : public Asset, public std::enable_shared_from_this<AudioC
   AudioLoadType loadType_ = AudioLoadType::DecompressOnLoad;
   mutable std::vector<float> data_;
   StreamOpener opener_;
+  mutable std::unique_ptr<audio::AudioDecoder> reader_;  // getData's window reader over a streamed clip
+  mutable bool readerFailed_ = false;
   mutable bool loaded_ = true;
   uint32_t version_ = 0;
 };

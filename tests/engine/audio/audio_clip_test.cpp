@@ -89,10 +89,14 @@ TEST_F(AudioClipFiles, LongMusicIsStreamedAndDecodesWholeOnlyWhenRead) {
   EXPECT_FALSE(clip->isDataLoaded());
   EXPECT_EQ(clip->samples(), frames);
   EXPECT_NEAR(clip->length(), 12.0f, 1e-4f);
-  std::vector<float> probe(8);
-  ASSERT_TRUE(clip->getData(probe, frames - 8));
+  // A window across the end wraps to the start; read from the file, it matches the whole decode.
+  std::vector<float> window(64);
+  ASSERT_TRUE(clip->getData(window, frames - 24));
+  EXPECT_FALSE(clip->isDataLoaded()) << "reading a window does not decode the track";
+  std::vector<float> whole = clip->pcm();
   EXPECT_TRUE(clip->isDataLoaded());
-  EXPECT_GT(std::abs(probe[0]) + std::abs(probe[4]), 0.0f);
+  for (int i = 0; i < 64; ++i) ASSERT_FLOAT_EQ(window[i], whole[(frames - 24 + i) % frames]) << i;
+  EXPECT_GT(std::abs(window[0]) + std::abs(window[40]), 0.0f);
 }
 
 // Each broken file gives a null clip and exactly one error naming it.
