@@ -1,6 +1,7 @@
 #include "app/modules.hpp"
 
 #include "engine/app/engine.hpp"
+#include "engine/audio/audio_module.hpp"
 #include "engine/display/display_module.hpp"
 #include "engine/input/input_module.hpp"
 #include "engine/net/net_module.hpp"
@@ -12,6 +13,7 @@ void installModules(ink::Engine& engine) {
   ink::installInputModule(engine);
   ink::installDisplayModule(engine);
   ink::installNetModule(engine);
+  ink::installAudioModule(engine);
   ink::installTweenModule(engine);
 }
 
