@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
                  [](const RecipeDocument& doc, const ToolArgs& args) {
                    const ArtRecipe recipe = parseArtRecipe(doc);
                    const auto file = args.out ? *args.out : args.contentDir / (recipe.output + ".png");
-                   writePngFile(file, renderArt(recipe), recipe.transparent);
-                   return "wrote " + file.string() + " (" + std::to_string(recipe.width) + "x" +
+                   const bool changed = writePngFile(file, renderArt(recipe), recipe.transparent);
+                   return (changed ? "wrote " : "unchanged ") + file.string() + " (" + std::to_string(recipe.width) + "x" +
                           std::to_string(recipe.height) + ")";
                  });
 }

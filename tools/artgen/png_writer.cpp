@@ -8,7 +8,7 @@
 
 #include <stb_image_write.h>
 
-#include "engine/io/atomic_file.hpp"
+#include "tools/toolkit/output_file.hpp"
 
 namespace ink::tools {
 
@@ -39,12 +39,8 @@ std::string encodePng(const Canvas& canvas, bool withAlpha) {
   return out;
 }
 
-void writePngFile(const std::filesystem::path& path, const Canvas& canvas, bool withAlpha) {
-  const std::string bytes = encodePng(canvas, withAlpha);
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  std::string error;
-  if (!writeFileAtomically(path, bytes, &error)) throw std::runtime_error(path.string() + ": " + error);
+bool writePngFile(const std::filesystem::path& path, const Canvas& canvas, bool withAlpha) {
+  return writeOutputFile(path, encodePng(canvas, withAlpha));
 }
 
 }  // namespace ink::tools

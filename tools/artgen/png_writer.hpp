@@ -9,6 +9,7 @@ namespace ink::tools {
 
 // 8-bit RGB, or RGBA when `withAlpha`; channels are rounded, not dithered, so output is stable.
 std::string encodePng(const Canvas& canvas, bool withAlpha);
-void writePngFile(const std::filesystem::path& path, const Canvas& canvas, bool withAlpha);
+// False when the file already held exactly these bytes.
+bool writePngFile(const std::filesystem::path& path, const Canvas& canvas, bool withAlpha);
 
 }  // namespace ink::tools

@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
                      file = *args.out;
                      output.encode.format = formatForPath(file);
                    }
-                   writeAudioFile(file, audio, output.encode);
+                   const bool changed = writeAudioFile(file, audio, output.encode);
                    char line[512];
-                   std::snprintf(line, sizeof line, "wrote %s (%.3f s, %d Hz, %d ch)", file.c_str(), audio.seconds(),
+                   std::snprintf(line, sizeof line, "%s %s (%.3f s, %d Hz, %d ch)", changed ? "wrote" : "unchanged",
+                                 file.c_str(), audio.seconds(),
                                  audio.sampleRate, audio.channels);
                    return std::string(line);
                  });

@@ -8,6 +8,7 @@
 #include <vorbis/vorbisenc.h>
 
 #include "engine/io/atomic_file.hpp"
+#include "tools/toolkit/output_file.hpp"
 
 namespace ink::tools {
 
@@ -152,12 +153,8 @@ std::string encodeAudio(const AudioBuffer& audio, const EncodeSettings& settings
   return settings.format == AudioFormat::Ogg ? encodeOgg(audio, settings.oggQuality) : encodeWav(audio);
 }
 
-void writeAudioFile(const std::filesystem::path& path, const AudioBuffer& audio, const EncodeSettings& settings) {
-  const std::string bytes = encodeAudio(audio, settings);
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  std::string error;
-  if (!writeFileAtomically(path, bytes, &error)) throw std::runtime_error(path.string() + ": " + error);
+bool writeAudioFile(const std::filesystem::path& path, const AudioBuffer& audio, const EncodeSettings& settings) {
+  return writeOutputFile(path, encodeAudio(audio, settings));
 }
 
 AudioBuffer readAudioFile(const std::filesystem::path& path) {

@@ -17,8 +17,9 @@ struct EncodeSettings {
 
 // The encoded file contents; throws std::runtime_error when the encoder refuses the settings.
 std::string encodeAudio(const AudioBuffer& audio, const EncodeSettings& settings);
-// Encodes and writes atomically, creating parent folders; throws std::runtime_error on failure.
-void writeAudioFile(const std::filesystem::path& path, const AudioBuffer& audio, const EncodeSettings& settings);
+// Encodes and writes atomically, creating parent folders; false when the file already held exactly these bytes (it
+// is then left untouched). Throws std::runtime_error on failure.
+bool writeAudioFile(const std::filesystem::path& path, const AudioBuffer& audio, const EncodeSettings& settings);
 // Reads any file libsndfile understands (WAV, OGG, ...) into float samples; throws std::runtime_error on failure.
 AudioBuffer readAudioFile(const std::filesystem::path& path);
 // Ogg for ".ogg", WAV for ".wav"; throws for anything else.

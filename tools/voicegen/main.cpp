@@ -1,5 +1,6 @@
 // voicegen: speaks a table of lines with espeak-ng and writes each as OGG Vorbis (or WAV) under content/.
 // With --out, the files go to that folder instead of the table's output folder.
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,12 @@ uint64_t seedForKey(const std::string& key) {
   return h;
 }
 
+std::string seconds(const AudioBuffer& audio) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", audio.seconds());
+  return text;
+}
+
 std::string voiceTable(const RecipeDocument& doc, const ToolArgs& args) {
   const VoiceTable table = parseVoiceTable(doc.root());
   const std::filesystem::path folder = args.out ? *args.out : args.contentDir / table.outputFolder;
@@ -30,8 +37,8 @@ std::string voiceTable(const RecipeDocument& doc, const ToolArgs& args) {
     if (line.effect == VoiceEffect::Tape) applyTapeEffect(audio, seedForKey(line.key));
     padAndNormalize(audio, line.padding, line.normalize);
     const auto file = folder / (line.key + ext);
-    writeAudioFile(file, audio, table.encode);
-    report += (report.empty() ? "" : "\n") + ("wrote " + file.string() + " (" + std::to_string(audio.seconds()) + " s)");
+    const bool changed = writeAudioFile(file, audio, table.encode);
+    report += (report.empty() ? "" : "\n") + ((changed ? "wrote " : "unchanged ") + file.string() + " (" + seconds(audio) + " s)");
   }
   return report;
 }
