@@ -13,6 +13,9 @@ namespace {
 constexpr std::array<int, 8> kCombs{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
 constexpr std::array<int, 4> kAllPasses{556, 441, 341, 225};
 constexpr int kStereoSpread = 23;
+// Freeverb's input and wet gains, so that "mix" 1 gives a tail about as loud as the dry sound.
+constexpr double kInputGain = 0.015;
+constexpr double kWetScale = 3.0;
 
 struct Comb {
   std::vector<double> line;
@@ -58,11 +61,11 @@ void applyReverb(AudioBuffer& audio, const ReverbSettings& s) {
     std::vector<AllPass> passes;
     for (int n : kAllPasses) passes.push_back(AllPass{std::vector<double>(scaled(n + spread, audio.sampleRate), 0.0)});
     for (size_t i = 0; i < frames; ++i) {
-      const double in = i >= predelay ? dry[(i - predelay) * static_cast<size_t>(audio.channels) + c] * 0.015 : 0.0;
+      const double in = i >= predelay ? dry[(i - predelay) * static_cast<size_t>(audio.channels) + c] * kInputGain : 0.0;
       double wet = 0.0;
       for (auto& comb : combs) wet += comb.process(in, feedback, damp);
       for (auto& pass : passes) wet = pass.process(wet);
-      audio.at(i, c) = static_cast<float>(audio.at(i, c) + wet * s.mix);
+      audio.at(i, c) = static_cast<float>(audio.at(i, c) + wet * s.mix * kWetScale);
     }
   }
 }
