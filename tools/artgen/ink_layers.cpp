@@ -57,7 +57,7 @@ ArtLayer parseDripsLayer(const RecipeNode& node, const LayerContext& ctx) {
   const auto count = node.integer("count", 12);
   if (count < 0 || count > 10000) node.fail("count", "must be from 0 to 10000");
   const Color color = colorField(node, "color", Color{0.02f, 0.02f, 0.03f, 1});
-  // Drips start along the top edge of the area, at random heights inside it.
+  // Drips start at random points of the area and run down from there.
   const Rect area = rectField(node, "area", Rect{0, 0, double(ctx.width), 0});
   const auto length = rangeField(node, "length", 0, 4096, {30, 160});
   const auto width = rangeField(node, "width", 0.5, 256, {4, 12});
@@ -65,8 +65,8 @@ ArtLayer parseDripsLayer(const RecipeNode& node, const LayerContext& ctx) {
   return [=](Canvas& canvas) {
     SeededNoise noise(seed);
     Mask mask(canvas.width(), canvas.height());
-    // A band along the top joins the drips' heads, as ink pooling at the edge would.
-    drawRect(mask, Rect{area.x, area.y - width.second, area.w, area.h + width.second}, 0);
+    // A tall area is filled as a band joining the drips' heads, as ink pooling along an edge would.
+    if (area.h > 0) drawRect(mask, area, 0);
     for (int64_t i = 0; i < count; ++i) {
       const double x = noise.range(area.x, area.x + area.w), y = noise.range(area.y, area.y + area.h);
       drawDrip(mask, x, y - 1, noise.range(length.first, length.second), noise.range(width.first, width.second));

@@ -8,6 +8,8 @@ namespace ink::tools {
 
 namespace {
 
+constexpr double kMaxSeconds = 600.0;
+
 std::string sequenceText(const RecipeNode& track) {
   const RecipeNode seq = track.at("sequence");
   if (seq.isString()) return seq.text();
@@ -69,6 +71,9 @@ MusicRecipe parseMusicRecipe(const RecipeNode& root) {
   if (recipe.bars < 1 || recipe.bars > 1000) root.fail("bars", "must be from 1 to 1000");
   recipe.loop = root.flag("loop", true);
   recipe.tail = root.numberIn("tail", 0, 30, recipe.tail);
+  if (recipe.durationSeconds() > kMaxSeconds)
+    root.fail("bars", "make the piece " + std::to_string(recipe.durationSeconds()) + " s long, more than the " +
+                          std::to_string(static_cast<int>(kMaxSeconds)) + " s a piece may last");
   recipe.swing = root.numberIn("swing", 0, 1, 0);
   recipe.humanize = root.numberIn("humanize", 0, 0.1, 0);
   if (recipe.loop) {

@@ -51,6 +51,8 @@ TEST(RecipeErrors, NameTheFileAndTheField) {
       {kMusicHead + R"("tracks": [{"instrument": "drums", "sequence": "C4"}]})", "field 'tracks/0/instrument': no instrument named \"drums\""},
       {kMusicHead + R"("tracks": [{"instrument": "keys", "sequence": "C4 D4 E4:x"}]})", "field 'tracks/0/sequence': token 3 \"E4:x\""},
       {kMusicHead + R"("tracks": [{"instrument": "keys", "sequence": "C4:4", "repeat": 2}]})", "field 'tracks/0/sequence': a note starts at beat 4"},
+      {R"({"kind": "music", "output": "A/B", "tempo": 20, "bars": 900, "instruments": {}, "tracks": []})",
+       "field 'bars': make the piece 10800.000000 s long, more than the 600 s a piece may last"},
       {kMusicHead + R"("fade_out": 1, "tracks": []})", "field 'fade_out': a looping piece cannot fade"},
       {kMusicHead + R"("tracks": [{"instrument": "keys", "sequence": ["C4", 5]}]})", "field 'tracks/0/sequence/1': expected a string"},
   };
