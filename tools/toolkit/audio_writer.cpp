@@ -7,7 +7,6 @@
 #include <sndfile.h>
 #include <vorbis/vorbisenc.h>
 
-#include "engine/io/atomic_file.hpp"
 #include "tools/toolkit/output_file.hpp"
 
 namespace ink::tools {
