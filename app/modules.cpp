@@ -1,9 +1,16 @@
 #include "app/modules.hpp"
 
 #include "engine/app/engine.hpp"
+#include "engine/display/display_module.hpp"
+#include "engine/input/input_module.hpp"
+#include "engine/net/net_module.hpp"
 
 namespace inktide {
 
-void installModules(ink::Engine&) {}
+void installModules(ink::Engine& engine) {
+  ink::installInputModule(engine);
+  ink::installDisplayModule(engine);
+  ink::installNetModule(engine);
+}
 
 }  // namespace inktide
