@@ -19,7 +19,7 @@ std::filesystem::path findFont(const RecipeNode& node, const LayerContext& ctx) 
   const std::filesystem::path name = node.text("font", "DejaVuSans.ttf");
   for (const auto& candidate : {name, ctx.recipeFolder / name, std::filesystem::path(kSystemFonts) / name})
     if (std::filesystem::is_regular_file(candidate)) return candidate;
-  node.fail("font", "\"" + name.string() + "\" not found (looked beside the recipe and in " + kSystemFonts + ")");
+  node.fail("font", inQuotes(name.string()) + " not found (looked beside the recipe and in " + kSystemFonts + ")");
 }
 
 // The lowest covered pixel in column x, or -1.

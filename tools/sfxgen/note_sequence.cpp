@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "tools/sfxgen/note_names.hpp"
+#include "tools/toolkit/recipe.hpp"
 
 namespace ink::tools {
 
@@ -38,7 +39,7 @@ std::string parseToken(std::string_view token, NoteEvent& event, double& lastLen
     const auto plus = notes.find('+');
     const std::string_view name = notes.substr(0, plus);
     auto hz = noteFrequency(name);
-    if (!hz) return "\"" + std::string(name) + "\" is not a note name (like A4, C#3, Eb2) or \"r\"";
+    if (!hz) return inQuotes(name) + " is not a note name (like A4, C#3, Eb2) or \"r\"";
     event.frequencies.push_back(*hz);
     notes = plus == std::string_view::npos ? std::string_view() : notes.substr(plus + 1);
     if (plus != std::string_view::npos && notes.empty()) return "a '+' must be followed by a note";

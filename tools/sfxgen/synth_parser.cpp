@@ -23,7 +23,7 @@ double parseHertz(const RecipeNode& node, std::string_view key, double fallback)
   const RecipeNode value = node.at(key);
   if (value.isString()) {
     auto hz = noteFrequency(value.text());
-    if (!hz) value.fail("\"" + value.text() + "\" is not a note name (like A4, C#3, Eb2)");
+    if (!hz) value.fail(inQuotes(value.text()) + " is not a note name (like A4, C#3, Eb2)");
     return *hz;
   }
   return node.numberIn(key, 1.0, 20000.0);

@@ -29,6 +29,15 @@ std::string formatNumber(double value) {
 
 }  // namespace
 
+std::string inQuotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
+
 RecipeDocument RecipeDocument::load(const std::filesystem::path& file) {
   auto text = readWholeFile(file);
   if (!text) throw RecipeError(file.string() + ": cannot read the file");

@@ -19,6 +19,10 @@ class RecipeError : public std::runtime_error {
 
 class RecipeNode;
 
+// `text` in double quotes, for messages. (Built by appending: "literal" + std::string trips a GCC 12 -Wrestrict
+// false positive in release builds.)
+std::string inQuotes(std::string_view text);
+
 // A parsed recipe file. Nodes borrow from it, so it outlives them.
 class RecipeDocument {
  public:

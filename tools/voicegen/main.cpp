@@ -38,7 +38,9 @@ std::string voiceTable(const RecipeDocument& doc, const ToolArgs& args) {
     padAndNormalize(audio, line.padding, line.normalize);
     const auto file = folder / (line.key + ext);
     const bool changed = writeAudioFile(file, audio, table.encode);
-    report += (report.empty() ? "" : "\n") + ((changed ? "wrote " : "unchanged ") + file.string() + " (" + seconds(audio) + " s)");
+    if (!report.empty()) report += '\n';
+    report += changed ? "wrote " : "unchanged ";
+    report += file.string() + " (" + seconds(audio) + " s)";
   }
   return report;
 }
