@@ -7,6 +7,7 @@
 #include <BulletDynamics/btBulletDynamicsCommon.h>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/internal/contact_tracker.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -53,7 +54,8 @@ struct QueryFilter {
   const Body* ignore = nullptr;
   bool skipStartInside = true;  // false: a hit at the start counts unless the motion leaves its surface
   bool accepts(const Body* body) const {
-    return body && body != ignore && mask.contains(body->layer) && (hitTriggers || !body->trigger);
+    // The node's current layer: a layer set since the last step already counts.
+    return body && body != ignore && (hitTriggers || !body->trigger) && mask.contains(body->node->gameObject().layer());
   }
 };
 
