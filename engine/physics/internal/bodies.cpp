@@ -64,7 +64,11 @@ void WorldImpl::addRigidbody(Rigidbody& rb) {
   rb.body_ = &body;
   bodies.push_back(std::move(owned));
   for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>()) {
-    if (!c->body_ || !joinsRigidbody(*c) || c->getComponentInParent<Rigidbody>() != &rb) continue;
+    if (!c->body_ || c->getComponentInParent<Rigidbody>() != &rb) continue;
+    if (!joinsRigidbody(*c)) {
+      rebuild(*c->body_);  // a trigger carried by the body now moves every step
+      continue;
+    }
     removeCollider(*c, false);
     c->body_ = &body;
     body.colliders.push_back(c);
