@@ -43,6 +43,7 @@ uint8_t CharacterController::move(const glm::vec3& delta) {
   if (glm::length(delta) < m_MinMoveDistance) return flags_;
   PhysicsWorld& physicsWorld = PhysicsWorld::current();
   physics::WorldImpl& world = physicsWorld.impl();
+  world.sync();  // moves made by code this frame block the controller at once
   physics::QueryFilter filter;
   filter.mask = physicsWorld.collisionMaskOf(gameObject().layer());
   filter.ignore = body_;

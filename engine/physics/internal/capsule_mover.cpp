@@ -24,14 +24,16 @@ CapsuleMover::CapsuleMover(const WorldImpl& world, const QueryFilter& filter, co
 CapsuleMover::Advance CapsuleMover::advance(const glm::vec3& from, const glm::vec3& motion) const {
   const float len = glm::length(motion);
   if (len < kTiny) return {from, std::nullopt};
-  auto hit = world_.sweep(shape_, toBt(from, kUpright), toBt(from + motion, kUpright), filter_);
-  if (!hit) return {from + motion, std::nullopt};
   const glm::vec3 dir = motion / len;
-  const float reach = hit->fraction * len;
+  // Looks one skin further, so surfaces the move would end within the skin of count as hits.
+  const float probe = len + spec_.skin;
+  auto hit = world_.sweep(shape_, toBt(from, kUpright), toBt(from + dir * probe, kUpright), filter_);
+  if (!hit) return {from + motion, std::nullopt};
+  const float reach = hit->fraction * probe;
   // Stop where the gap along the surface normal equals the skin.
   const float facing = glm::dot(-dir, hit->normal);
   const float travel = facing > 1e-3f ? reach - spec_.skin / facing : reach - spec_.skin;
-  return {from + dir * std::clamp(travel, 0.0f, reach), hit};
+  return {from + dir * std::clamp(travel, 0.0f, len), hit};
 }
 
 glm::vec3 CapsuleMover::slideSideways(glm::vec3 position, const glm::vec3& motion, MoveOutcome& out) const {
@@ -73,8 +75,9 @@ glm::vec3 CapsuleMover::moveVertically(glm::vec3 position, float dy, MoveOutcome
     if (!a.hit) break;
     out.flags |= kCollidedBelow;
     out.hits.push_back(*a.hit);
-    if (walkable(a.hit->normal)) break;
-    // Too steep to stand on: slide down along it, never up.
+    // The round bottom resting on the edge of a flat top stands; only a surface too steep to stand on slides.
+    if (walkable(a.hit->normal) || walkableUnder(*a.hit, position)) break;
+    // Slide down along it, never up.
     remaining -= a.hit->normal * glm::dot(remaining, a.hit->normal);
     remaining.y = std::min(remaining.y, 0.0f);
   }
@@ -108,7 +111,10 @@ MoveOutcome CapsuleMover::move(const glm::vec3& centre, const glm::vec3& delta, 
     p = moveVertically(p, -(lifted + fall), trial);
     const bool climbed = p.y > position.y + 1e-4f;
     const SweepHit* landing = trial.hits.size() > beforeLanding ? &trial.hits.back() : nullptr;
-    if (!climbed || !landing || walkableUnder(*landing, p)) {
+    // A step is climbed when what it stands on is flat enough and no higher than the offset above the feet.
+    const float feet = position.y - spec_.height * 0.5f - spec_.skin;
+    if (!climbed ||
+        (landing && landing->point.y - feet <= spec_.stepOffset + 1e-3f && walkableUnder(*landing, p))) {
       out.flags |= trial.flags;
       out.hits.insert(out.hits.end(), trial.hits.begin(), trial.hits.end());
       out.centre = p;
