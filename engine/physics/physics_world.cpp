@@ -102,6 +102,7 @@ LayerMask PhysicsWorld::collisionMaskOf(int layer) const {
 void PhysicsWorld::step(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) return;
   impl_->sync();
+  impl_->optimizeIfNeeded();
   impl_->world.stepSimulation(dt, 0, dt);
   impl_->writeBack();
   ++impl_->stepCount;

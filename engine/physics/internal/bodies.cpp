@@ -152,6 +152,7 @@ void WorldImpl::buildSingle(Body& body) {
   if (body.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o.setCollisionFlags(flags);
   world.addCollisionObject(&o, groupOf(body), maskOf(body));
+  ++addedSinceOptimize;
   o.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   body.inWorld = true;
 }
@@ -214,6 +215,7 @@ void WorldImpl::buildRigid(Body& body, const glm::vec3& velocity, const glm::vec
     if (!rb.useGravity()) r.setFlags(r.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   }
   world.addRigidBody(&r, groupOf(body), maskOf(body));
+  ++addedSinceOptimize;
   if (body.dynamic) {
     r.setGravity(rb.useGravity() ? toBt(gravity) : btVector3(0, 0, 0));
     r.setLinearVelocity(toBt(velocity) * r.getLinearFactor());

@@ -1,6 +1,8 @@
 // Rays, sweeps and overlaps against the Bullet world, filtered by layer, trigger choice and an ignored body.
 #include <algorithm>
 
+#include <LinearMath/btAabbUtil2.h>
+
 #include "engine/physics/internal/bullet_math.hpp"
 #include "engine/physics/internal/world_impl.hpp"
 
@@ -89,11 +91,79 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> found;
 };
 
+// Where a ray enters a box of half extents `half` in the box's own frame; false when it misses or starts inside.
+bool rayEntersBox(const btVector3& from, const btVector3& to, const btVector3& half, btScalar& fraction,
+                  btVector3& normal) {
+  const btVector3 d = to - from;
+  btScalar enter = -BT_LARGE_FLOAT, exit = BT_LARGE_FLOAT;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (btFabs(d[i]) < SIMD_EPSILON) {
+      if (from[i] < -half[i] || from[i] > half[i]) return false;
+      continue;
+    }
+    btScalar t0 = (-half[i] - from[i]) / d[i], t1 = (half[i] - from[i]) / d[i];
+    if (t0 > t1) std::swap(t0, t1);
+    if (t0 > enter) {
+      enter = t0;
+      axis = i;
+    }
+    exit = std::min(exit, t1);
+    if (enter > exit) return false;
+  }
+  if (axis < 0 || enter <= 0 || enter > 1) return false;
+  fraction = enter;
+  normal = btVector3(0, 0, 0);
+  normal[axis] = d[axis] > 0 ? -1 : 1;
+  return true;
+}
+
+// The broadphase walk of a ray: boxes are tested exactly here (the generic convex cast is far slower), everything
+// else goes to Bullet; objects whose bounds start beyond the nearest hit so far are skipped.
+struct RayWalk : btBroadphaseRayCallback {
+  RayWalk(const btVector3& from, const btVector3& to, RayCollector& cb) : from(from), to(to), result(cb) {
+    btVector3 dir = (to - from).normalized();
+    m_rayDirectionInverse.setValue(dir[0] == 0 ? BT_LARGE_FLOAT : 1 / dir[0], dir[1] == 0 ? BT_LARGE_FLOAT : 1 / dir[1],
+                                   dir[2] == 0 ? BT_LARGE_FLOAT : 1 / dir[2]);
+    for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0.0;
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!result.filter.accepts(bodyOf(object))) return true;
+    btScalar limit = result.keepAll ? btScalar(1) : result.m_closestHitFraction;
+    btVector3 n;
+    if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, limit, n) &&
+        !TestPointAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, from))
+      return true;
+    const btCollisionShape* shape = object->getCollisionShape();
+    const btTransform& pose = object->getWorldTransform();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const btTransform inv = pose.inverse();
+      btScalar fraction;
+      btVector3 local;
+      const auto* box = static_cast<const btBoxShape*>(shape);
+      if (rayEntersBox(inv * from, inv * to, box->getHalfExtentsWithMargin(), fraction, local)) {
+        btCollisionWorld::LocalRayResult hit(object, nullptr, pose.getBasis() * local, fraction);
+        result.addSingleResult(hit, true);
+      }
+      return true;
+    }
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), object, shape, pose, result);
+    return true;
+  }
+  btVector3 from, to;
+  RayCollector& result;
+};
+
 }  // namespace
 
 std::optional<SweepHit> WorldImpl::ray(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) const {
+  optimizeIfNeeded();
   RayCollector cb(filter, glm::length(to - from), false);
-  world.rayTest(toBt(from), toBt(to), cb);
+  RayWalk walk(toBt(from), toBt(to), cb);
+  broadphase.rayTest(toBt(from), toBt(to), walk);
   if (cb.hits.empty()) return std::nullopt;
   SweepHit hit = cb.hits[0];
   hit.point = glm::mix(from, to, hit.fraction);
@@ -101,8 +171,10 @@ std::optional<SweepHit> WorldImpl::ray(const glm::vec3& from, const glm::vec3& t
 }
 
 std::vector<SweepHit> WorldImpl::rayAll(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) const {
+  optimizeIfNeeded();
   RayCollector cb(filter, glm::length(to - from), true);
-  world.rayTest(toBt(from), toBt(to), cb);
+  RayWalk walk(toBt(from), toBt(to), cb);
+  broadphase.rayTest(toBt(from), toBt(to), walk);
   std::sort(cb.hits.begin(), cb.hits.end(), [](const SweepHit& a, const SweepHit& b) { return a.fraction < b.fraction; });
   std::vector<SweepHit> out;
   for (SweepHit& h : cb.hits) {  // one hit per collider, its nearest

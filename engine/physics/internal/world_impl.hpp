@@ -102,7 +102,7 @@ struct WorldImpl {
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  mutable btDbvtBroadphase broadphase;  // ray walks are reads, through a non-const interface
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::vector<std::unique_ptr<Body>> bodies;
@@ -110,6 +110,13 @@ struct WorldImpl {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   ContactTracker contacts;
   uint32_t stepCount = 0;
+  // Bulk additions leave the broadphase trees unbalanced; they are rebuilt before the next step or query.
+  mutable int addedSinceOptimize = 0;
+  void optimizeIfNeeded() const {
+    if (addedSinceOptimize < 32) return;
+    broadphase.optimize();
+    addedSinceOptimize = 0;
+  }
 };
 
 }  // namespace ink::physics
