@@ -92,6 +92,7 @@ void WorldImpl::removeRigidbody(Rigidbody& rb) {
 
 void WorldImpl::destroyBody(Body& body) {
   if (body.inWorld) world.removeCollisionObject(body.object.get());
+  grid.remove(body);
   auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b.get() == &body; });
   if (it == bodies.end()) return;
   std::swap(*it, bodies.back());
@@ -110,6 +111,7 @@ void WorldImpl::rebuild(Body& body) {
     angular = body.rigidbody->pendingAngularVelocity_;
   }
   if (body.inWorld) world.removeCollisionObject(body.object.get());
+  grid.remove(body);
   body.inWorld = false;
   body.object.reset();
   body.shapes.clear();
@@ -153,6 +155,7 @@ void WorldImpl::buildSingle(Body& body) {
   o.setCollisionFlags(flags);
   world.addCollisionObject(&o, groupOf(body), maskOf(body));
   ++addedSinceOptimize;
+  placeInGrid(body);
   o.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   body.inWorld = true;
 }
@@ -216,6 +219,7 @@ void WorldImpl::buildRigid(Body& body, const glm::vec3& velocity, const glm::vec
   }
   world.addRigidBody(&r, groupOf(body), maskOf(body));
   ++addedSinceOptimize;
+  placeInGrid(body);
   if (body.dynamic) {
     r.setGravity(rb.useGravity() ? toBt(gravity) : btVector3(0, 0, 0));
     r.setLinearVelocity(toBt(velocity) * r.getLinearFactor());

@@ -118,52 +118,46 @@ bool rayEntersBox(const btVector3& from, const btVector3& to, const btVector3& h
   return true;
 }
 
-// The broadphase walk of a ray: boxes are tested exactly here (the generic convex cast is far slower), everything
-// else goes to Bullet; objects whose bounds start beyond the nearest hit so far are skipped.
-struct RayWalk : btBroadphaseRayCallback {
-  RayWalk(const btVector3& from, const btVector3& to, RayCollector& cb) : from(from), to(to), result(cb) {
-    btVector3 dir = (to - from).normalized();
-    m_rayDirectionInverse.setValue(dir[0] == 0 ? BT_LARGE_FLOAT : 1 / dir[0], dir[1] == 0 ? BT_LARGE_FLOAT : 1 / dir[1],
-                                   dir[2] == 0 ? BT_LARGE_FLOAT : 1 / dir[2]);
-    for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0.0;
-    m_lambda_max = dir.dot(to - from);
-  }
-  bool process(const btBroadphaseProxy* proxy) override {
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (!result.filter.accepts(bodyOf(object))) return true;
-    btScalar limit = result.keepAll ? btScalar(1) : result.m_closestHitFraction;
-    btVector3 n;
-    if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, limit, n) &&
-        !TestPointAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, from))
-      return true;
-    const btCollisionShape* shape = object->getCollisionShape();
-    const btTransform& pose = object->getWorldTransform();
-    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-      const btTransform inv = pose.inverse();
-      btScalar fraction;
-      btVector3 local;
-      const auto* box = static_cast<const btBoxShape*>(shape);
-      if (rayEntersBox(inv * from, inv * to, box->getHalfExtentsWithMargin(), fraction, local)) {
-        btCollisionWorld::LocalRayResult hit(object, nullptr, pose.getBasis() * local, fraction);
-        result.addSingleResult(hit, true);
-      }
-      return true;
+// Tests one object against a ray: boxes exactly here (the generic convex cast is far slower), everything else
+// through Bullet. Returns the nearest hit fraction so far.
+float testRay(btCollisionObject& object, const btVector3& from, const btVector3& to, RayCollector& result) {
+  const btScalar nearest = result.keepAll ? btScalar(1) : result.m_closestHitFraction;
+  if (!result.filter.accepts(bodyOf(&object))) return nearest;
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  btScalar limit = nearest;
+  btVector3 n;
+  if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, limit, n) &&
+      !TestPointAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, from))
+    return nearest;
+  const btCollisionShape* shape = object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    const btTransform inv = pose.inverse();
+    btScalar fraction;
+    btVector3 local;
+    const auto* box = static_cast<const btBoxShape*>(shape);
+    if (rayEntersBox(inv * from, inv * to, box->getHalfExtentsWithMargin(), fraction, local)) {
+      btCollisionWorld::LocalRayResult hit(&object, nullptr, pose.getBasis() * local, fraction);
+      result.addSingleResult(hit, true);
     }
+  } else {
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), object, shape, pose, result);
-    return true;
+                                    btTransform(btQuaternion::getIdentity(), to), &object, shape, pose, result);
   }
-  btVector3 from, to;
-  RayCollector& result;
-};
+  return result.keepAll ? btScalar(1) : result.m_closestHitFraction;
+}
+
+void walkRay(QueryGrid& grid, const glm::vec3& from, const glm::vec3& to, RayCollector& cb) {
+  const btVector3 f = toBt(from), t = toBt(to);
+  grid.walk(from, to, [&](Body& body) { return testRay(*body.object, f, t, cb); });
+}
 
 }  // namespace
 
 std::optional<SweepHit> WorldImpl::ray(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) const {
   optimizeIfNeeded();
   RayCollector cb(filter, glm::length(to - from), false);
-  RayWalk walk(toBt(from), toBt(to), cb);
-  broadphase.rayTest(toBt(from), toBt(to), walk);
+  walkRay(grid, from, to, cb);
   if (cb.hits.empty()) return std::nullopt;
   SweepHit hit = cb.hits[0];
   hit.point = glm::mix(from, to, hit.fraction);
@@ -173,8 +167,7 @@ std::optional<SweepHit> WorldImpl::ray(const glm::vec3& from, const glm::vec3& t
 std::vector<SweepHit> WorldImpl::rayAll(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) const {
   optimizeIfNeeded();
   RayCollector cb(filter, glm::length(to - from), true);
-  RayWalk walk(toBt(from), toBt(to), cb);
-  broadphase.rayTest(toBt(from), toBt(to), walk);
+  walkRay(grid, from, to, cb);
   std::sort(cb.hits.begin(), cb.hits.end(), [](const SweepHit& a, const SweepHit& b) { return a.fraction < b.fraction; });
   std::vector<SweepHit> out;
   for (SweepHit& h : cb.hits) {  // one hit per collider, its nearest

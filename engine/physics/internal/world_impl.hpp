@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/internal/contact_tracker.hpp"
+#include "engine/physics/internal/query_grid.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace ink::physics {
@@ -33,6 +34,7 @@ struct Body {
   bool controller = false;
   bool inWorld = false;
   bool badPoseLogged = false;
+  uint32_t queryStamp = 0;  // the query grid's visit mark
   // Interpolation of the rendered pose between the last two steps.
   glm::vec3 previousPosition{0.0f}, currentPosition{0.0f};
   glm::quat previousRotation{1, 0, 0, 0}, currentRotation{1, 0, 0, 0};
@@ -109,6 +111,12 @@ struct WorldImpl {
   uint32_t masks[32];
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   ContactTracker contacts;
+  mutable QueryGrid grid;
+  void placeInGrid(Body& body) const {
+    const btBroadphaseProxy* p = body.object->getBroadphaseHandle();
+    grid.place(body, {p->m_aabbMin.x(), p->m_aabbMin.y(), p->m_aabbMin.z()},
+               {p->m_aabbMax.x(), p->m_aabbMax.y(), p->m_aabbMax.z()});
+  }
   uint32_t stepCount = 0;
   // Bulk additions leave the broadphase trees unbalanced; they are rebuilt before the next step or query.
   mutable int addedSinceOptimize = 0;

@@ -58,11 +58,13 @@ void WorldImpl::syncBody(Body& body) {
     body.currentRotation = body.previousRotation = t.rotation();
   }
   world.updateSingleAabb(&o);
+  placeInGrid(body);
 }
 
 void WorldImpl::writeBack() {
   for (size_t i = 0; i < bodies.size(); ++i) {
     Body& body = *bodies[i];
+    if (body.inWorld && body.object->isActive()) placeInGrid(body);
     btRigidBody* r = body.rigid();
     if (!body.dynamic || !r || !body.inWorld || !r->isActive()) continue;
     const btTransform& x = r->getWorldTransform();

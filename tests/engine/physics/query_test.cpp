@@ -143,6 +143,30 @@ TEST_F(Queries, MovedNodesAreSeenAfterTheStepOrASync) {
   EXPECT_TRUE(physics->checkSphere({21.8f, 0, 0}, 0.1f));
 }
 
+TEST_F(Queries, RaysFindBodiesWhereverTheyMovedAcrossTheWorld) {
+  floor();
+  Rigidbody& falling = dynamicBox("Falling", {-13.7f, 10, -12.1f});
+  BoxCollider& far = box("Far", {-25, 1, 3}, {1, 2, 1});
+  BoxCollider& moved = box("Moved", {9, 1, 9}, {1, 2, 1});
+  steps(120);
+  auto down = physics->raycast({-13.7f, 5, -12.1f}, {0, -1, 0});
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->rigidbody, &falling);
+  EXPECT_NEAR(down->point.y, 1.0f, 0.02f);
+  auto across = physics->raycast({30, 1, 3}, {-1, 0, 0}, 100.0f);
+  ASSERT_TRUE(across);
+  EXPECT_EQ(across->collider, &far);
+  EXPECT_NEAR(across->distance, 54.5f, 1e-3f);
+  moved.transform().setPosition({-9, 1, -9});
+  steps(1);
+  auto atNew = physics->raycast({-9, 5, -9}, {0, -1, 0});
+  ASSERT_TRUE(atNew);
+  EXPECT_EQ(atNew->collider, &moved);
+  auto atOld = physics->raycast({9, 5, 9}, {0, -1, 0});
+  ASSERT_TRUE(atOld);
+  EXPECT_EQ(atOld->gameObject()->name(), "Floor");
+}
+
 TEST_F(Queries, MeshCollidersAreHitOnTheirTriangles) {
   GameObject& ground = GameObject::create("Ground");
   auto& mesh = ground.addComponent<MeshCollider>();

@@ -1,0 +1,110 @@
+#include "engine/physics/internal/query_grid.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/internal/world_impl.hpp"
+
+namespace ink::physics {
+namespace {
+
+constexpr int kLargeCells = 16;  // bodies spanning more cells than this on an axis go to the large list
+
+int cellOf(float v) { return int(std::floor(v / QueryGrid::kCellSize)); }
+
+}  // namespace
+
+void QueryGrid::place(Body& body, const glm::vec3& lo, const glm::vec3& hi) {
+  Range r;
+  if (!std::isfinite(lo.x) || !std::isfinite(lo.z) || !std::isfinite(hi.x) || !std::isfinite(hi.z)) {
+    r.large = true;
+  } else {
+    r.x0 = cellOf(lo.x);
+    r.z0 = cellOf(lo.z);
+    r.x1 = cellOf(hi.x);
+    r.z1 = cellOf(hi.z);
+    r.large = r.x1 - r.x0 > kLargeCells || r.z1 - r.z0 > kLargeCells;
+  }
+  auto [it, added] = ranges_.try_emplace(&body, r);
+  if (!added) {
+    if (it->second == r) return;
+    unfile(body, it->second);
+    it->second = r;
+  }
+  if (r.large) {
+    large_.push_back(&body);
+    return;
+  }
+  for (int x = r.x0; x <= r.x1; ++x)
+    for (int z = r.z0; z <= r.z1; ++z) cells_[key(x, z)].push_back(&body);
+}
+
+void QueryGrid::remove(Body& body) {
+  auto it = ranges_.find(&body);
+  if (it == ranges_.end()) return;
+  unfile(body, it->second);
+  ranges_.erase(it);
+}
+
+void QueryGrid::unfile(Body& body, const Range& r) {
+  auto drop = [&](std::vector<Body*>& list) {
+    auto at = std::find(list.begin(), list.end(), &body);
+    if (at == list.end()) return;
+    *at = list.back();
+    list.pop_back();
+  };
+  if (r.large) return drop(large_);
+  for (int x = r.x0; x <= r.x1; ++x)
+    for (int z = r.z0; z <= r.z1; ++z)
+      if (auto c = cells_.find(key(x, z)); c != cells_.end()) {
+        drop(c->second);
+        if (c->second.empty()) cells_.erase(c);
+      }
+}
+
+void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, const std::function<float(Body&)>& test) {
+  if (++stamp_ == 0) {
+    for (auto& [b, r] : ranges_) const_cast<Body*>(b)->queryStamp = 0;
+    stamp_ = 1;
+  }
+  float nearest = 1.0f;
+  for (size_t i = 0; i < large_.size(); ++i) nearest = test(*large_[i]);
+  // Cells along the segment in order (a 2D digital differential analyser over x and z).
+  const float dx = to.x - from.x, dz = to.z - from.z;
+  int cx = cellOf(from.x), cz = cellOf(from.z);
+  const int endX = cellOf(to.x), endZ = cellOf(to.z);
+  const int stepX = dx > 0 ? 1 : -1, stepZ = dz > 0 ? 1 : -1;
+  auto firstCrossing = [](float p, float d, int cell, int step) {
+    if (std::abs(d) < 1e-12f) return INFINITY;
+    const float edge = (step > 0 ? float(cell + 1) : float(cell)) * kCellSize;
+    return (edge - p) / d;
+  };
+  float tx = firstCrossing(from.x, dx, cx, stepX), tz = firstCrossing(from.z, dz, cz, stepZ);
+  const float ddx = std::abs(dx) < 1e-12f ? INFINITY : kCellSize / std::abs(dx);
+  const float ddz = std::abs(dz) < 1e-12f ? INFINITY : kCellSize / std::abs(dz);
+  float entry = 0.0f;
+  for (int guard = 0; guard < 100000; ++guard) {
+    if (entry > nearest) return;
+    if (auto c = cells_.find(key(cx, cz)); c != cells_.end()) {
+      std::vector<Body*>& list = c->second;
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->queryStamp == stamp_) continue;
+        list[i]->queryStamp = stamp_;
+        nearest = test(*list[i]);
+      }
+    }
+    if (cx == endX && cz == endZ) return;
+    if (tx < tz) {
+      entry = tx;
+      tx += ddx;
+      cx += stepX;
+    } else {
+      entry = tz;
+      tz += ddz;
+      cz += stepZ;
+    }
+    if (entry > 1.0f) return;
+  }
+}
+
+}  // namespace ink::physics
