@@ -17,6 +17,8 @@ bool sameScale(const glm::vec3& a, const glm::vec3& b) {
 
 WorldImpl::WorldImpl() {
   for (uint32_t& m : masks) m = 0xffffffffu;
+  // Static bounds are refreshed when code moves them; Bullet still updates every active object each step.
+  world.setForceUpdateAllAabbs(false);
   world.setGravity(toBt(gravity));
 }
 
