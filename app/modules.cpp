@@ -1,11 +1,19 @@
 #include "app/modules.hpp"
 
 #include "engine/app/engine.hpp"
+#include "engine/audio/audio_module.hpp"
+#include "engine/display/display_module.hpp"
+#include "engine/input/input_module.hpp"
+#include "engine/net/net_module.hpp"
 #include "engine/physics/physics_module.hpp"
 
 namespace inktide {
 
 void installModules(ink::Engine& engine) {
+  ink::installInputModule(engine);
+  ink::installDisplayModule(engine);
+  ink::installNetModule(engine);
+  ink::installAudioModule(engine);
   ink::installPhysicsModule(engine);
 }
 
