@@ -90,7 +90,22 @@ void WorldImpl::removeRigidbody(Rigidbody& rb) {
   for (Collider* c : colliders) addCollider(*c);  // back to standing alone
 }
 
+void WorldImpl::wakeAround(const Body& body) {
+  if (!body.inWorld) return;
+  struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      btRigidBody* r = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      if (r && !r->isStaticOrKinematicObject() && !r->isActive()) r->activate(true);
+      return true;
+    }
+  } waker;
+  const btBroadphaseProxy* p = body.object->getBroadphaseHandle();
+  const btVector3 reach(0.05f, 0.05f, 0.05f);
+  broadphase.aabbTest(p->m_aabbMin - reach, p->m_aabbMax + reach, waker);
+}
+
 void WorldImpl::destroyBody(Body& body) {
+  wakeAround(body);
   if (body.inWorld) world.removeCollisionObject(body.object.get());
   grid.remove(body);
   auto it = std::find_if(bodies.begin(), bodies.end(), [&](const auto& b) { return b.get() == &body; });

@@ -83,6 +83,8 @@ struct WorldImpl {
   std::unique_ptr<btCollisionShape> makeShape(const Collider& c, const glm::vec3& scale, bool convexOnly,
                                               Body& body);
   void destroyBody(Body& body);
+  // Wakes the simulated bodies whose bounds meet `body`'s: what rested on it must fall when it goes or moves.
+  void wakeAround(const Body& body);
   void updateFilter(Body& body);
   int groupOf(const Body& body) const { return int(1u << body.layer); }
   int maskOf(const Body& body) const { return int(masks[body.layer]); }

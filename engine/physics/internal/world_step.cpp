@@ -52,6 +52,7 @@ void WorldImpl::syncBody(Body& body) {
   body.badPoseLogged = false;
   const btTransform pose = poseOf(body);
   btCollisionObject& o = *body.object;
+  if (!body.dynamic && !body.controller) wakeAround(body);  // before and after the move
   o.setWorldTransform(pose);
   if (body.dynamic) {
     o.setInterpolationWorldTransform(pose);
@@ -60,6 +61,7 @@ void WorldImpl::syncBody(Body& body) {
     body.currentRotation = body.previousRotation = t.rotation();
   }
   world.updateSingleAabb(&o);
+  if (!body.dynamic && !body.controller) wakeAround(body);
   placeInGrid(body);
 }
 

@@ -102,6 +102,37 @@ TEST_F(Rigidbodies, PropsSpawnedAtRestSleepWhileFallingOnesStayAwake) {
   EXPECT_FALSE(resting.isSleeping());
 }
 
+TEST_F(Rigidbodies, SleepersWakeWhenWhatTheyRestOnGoesOrMoves) {
+  floor();
+  BoxCollider& plank = box("Plank", {0, 2, 0}, {2, 0.2f, 2});
+  BoxCollider& shelf = box("Shelf", {5, 2, 0}, {2, 0.2f, 2});
+  Rigidbody& onPlank = dynamicBox("OnPlank", {0, 2.6f, 0});
+  Rigidbody& onShelf = dynamicBox("OnShelf", {5, 2.6f, 0});
+  ASSERT_TRUE(onPlank.isSleeping());
+  ASSERT_TRUE(onShelf.isSleeping());
+  destroy(plank.gameObject());
+  shelf.transform().setPosition({5, 1, 0});
+  steps(100);
+  EXPECT_NEAR(onPlank.transform().position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(onShelf.transform().position().y, 1.6f, 0.02f);
+}
+
+TEST_F(Rigidbodies, InterpolatedBodiesRenderBetweenTheLastTwoSteps) {
+  physics->setGravity({0, 0, 0});
+  Rigidbody& rb = dynamicBox("Glider", {0, 0, 0});
+  rb.setInterpolate(true);
+  rb.setVelocity({10, 0, 0});
+  frames(1, 0.02);  // one step: x = 0.2
+  frames(1, 0.01);  // no step, half way to the next one
+  const float x = rb.transform().position().x;
+  EXPECT_GT(x, 0.0f);
+  EXPECT_LT(x, 0.2f);
+  frames(1, 0.01);  // the next step continues from the simulated pose, not the rendered one
+  frames(1, 0.02);
+  EXPECT_GT(rb.transform().position().x, 0.3f);
+  EXPECT_NEAR(rb.velocity().x, 10.0f, 1e-3f);
+}
+
 TEST_F(Rigidbodies, LayersIgnoredByTheMatrixPassThrough) {
   layers::define(8, "Ghost");
   floor();
