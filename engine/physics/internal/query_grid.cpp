@@ -35,6 +35,14 @@ void QueryGrid::place(Body& body, const glm::vec3& lo, const glm::vec3& hi) {
     large_.push_back(&body);
     return;
   }
+  if (occupied_.x1 < occupied_.x0) {
+    occupied_ = r;
+  } else {
+    occupied_.x0 = std::min(occupied_.x0, r.x0);
+    occupied_.z0 = std::min(occupied_.z0, r.z0);
+    occupied_.x1 = std::max(occupied_.x1, r.x1);
+    occupied_.z1 = std::max(occupied_.z1, r.z1);
+  }
   for (int x = r.x0; x <= r.x1; ++x)
     for (int z = r.z0; z <= r.z1; ++z) cells_[key(x, z)].push_back(&body);
 }
@@ -69,10 +77,26 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, const std::func
   }
   float nearest = 1.0f;
   for (size_t i = 0; i < large_.size(); ++i) nearest = test(*large_[i]);
-  // Cells along the segment in order (a 2D digital differential analyser over x and z).
+  // Clip the segment to the occupied cells, then visit the cells along it in order (a 2D digital differential
+  // analyser over x and z).
   const float dx = to.x - from.x, dz = to.z - from.z;
-  int cx = cellOf(from.x), cz = cellOf(from.z);
-  const int endX = cellOf(to.x), endZ = cellOf(to.z);
+  if (occupied_.x1 < occupied_.x0) return;
+  float t0 = 0.0f, t1 = 1.0f;
+  auto clip = [&](float p, float d, int lo, int hi) {
+    const float a = float(lo) * kCellSize, b = float(hi + 1) * kCellSize;
+    if (std::abs(d) < 1e-12f) return p >= a && p <= b;
+    float ta = (a - p) / d, tb = (b - p) / d;
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    return t0 <= t1;
+  };
+  if (!clip(from.x, dx, occupied_.x0, occupied_.x1) || !clip(from.z, dz, occupied_.z0, occupied_.z1)) return;
+  const glm::vec3 start = from + (to - from) * t0, end = from + (to - from) * t1;
+  auto cellX = [&](float x) { return std::clamp(cellOf(x), occupied_.x0, occupied_.x1); };
+  auto cellZ = [&](float z) { return std::clamp(cellOf(z), occupied_.z0, occupied_.z1); };
+  int cx = cellX(start.x), cz = cellZ(start.z);
+  const int endX = cellX(end.x), endZ = cellZ(end.z);
   const int stepX = dx > 0 ? 1 : -1, stepZ = dz > 0 ? 1 : -1;
   auto firstCrossing = [](float p, float d, int cell, int step) {
     if (std::abs(d) < 1e-12f) return INFINITY;
@@ -82,7 +106,7 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, const std::func
   float tx = firstCrossing(from.x, dx, cx, stepX), tz = firstCrossing(from.z, dz, cz, stepZ);
   const float ddx = std::abs(dx) < 1e-12f ? INFINITY : kCellSize / std::abs(dx);
   const float ddz = std::abs(dz) < 1e-12f ? INFINITY : kCellSize / std::abs(dz);
-  float entry = 0.0f;
+  float entry = t0;
   for (int guard = 0; guard < 100000; ++guard) {
     if (entry > nearest) return;
     if (auto c = cells_.find(key(cx, cz)); c != cells_.end()) {
@@ -103,7 +127,7 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, const std::func
       tz += ddz;
       cz += stepZ;
     }
-    if (entry > 1.0f) return;
+    if (entry > t1) return;
   }
 }
 

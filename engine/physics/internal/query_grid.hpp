@@ -37,6 +37,7 @@ class QueryGrid {
   std::unordered_map<int64_t, std::vector<Body*>> cells_;
   std::vector<Body*> large_;
   std::unordered_map<const Body*, Range> ranges_;
+  Range occupied_;  // cells ever used (grows only): long rays are clipped to it
   uint32_t stamp_ = 0;
 };
 

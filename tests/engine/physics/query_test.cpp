@@ -157,6 +157,11 @@ TEST_F(Queries, RaysFindBodiesWhereverTheyMovedAcrossTheWorld) {
   ASSERT_TRUE(across);
   EXPECT_EQ(across->collider, &far);
   EXPECT_NEAR(across->distance, 54.5f, 1e-3f);
+  auto unbounded = physics->raycast({3000, 1, 3}, {-1, 0, 0});  // from far outside everything
+  ASSERT_TRUE(unbounded);
+  EXPECT_EQ(unbounded->collider, &far);
+  EXPECT_NEAR(unbounded->distance, 3024.5f, 0.05f);
+  EXPECT_FALSE(physics->raycast({3000, 1, 3}, {1, 0, 0}));
   moved.transform().setPosition({-9, 1, -9});
   steps(1);
   auto atNew = physics->raycast({-9, 5, -9}, {0, -1, 0});
