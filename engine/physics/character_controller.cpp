@@ -47,6 +47,7 @@ uint8_t CharacterController::move(const glm::vec3& delta) {
   physics::QueryFilter filter;
   filter.mask = physicsWorld.collisionMaskOf(gameObject().layer());
   filter.ignore = body_;
+  filter.ignoreUnder = &t;
   physics::CapsuleSpec spec;
   spec.radius = std::max(m_Radius, 1e-3f);
   spec.height = std::max(m_Height, 2.0f * spec.radius);

@@ -17,6 +17,18 @@ glm::vec3 velocityOf(const btCollisionObject* object) {
   return rb ? toGlm(rb->getLinearVelocity()) : glm::vec3(0.0f);
 }
 
+Rigidbody* carrierOf(const Collider& c) {
+  if (Rigidbody* rb = c.attachedRigidbody()) return rb;
+  return c.isTrigger() ? c.getComponentInParent<Rigidbody>() : nullptr;
+}
+
+// Parts of one thing (colliders of one body, a trigger under its own controller) never report each other.
+bool sameThing(const Collider& a, const Collider& b) {
+  const Rigidbody* ra = carrierOf(a);
+  if (ra && ra == carrierOf(b)) return true;
+  return a.transform().isChildOf(b.transform()) || b.transform().isChildOf(a.transform());
+}
+
 }  // namespace
 
 void ContactTracker::collect(btDispatcher& dispatcher) {
@@ -37,7 +49,7 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
       if (pt.getDistance() > gap) continue;
       Collider* c0 = b0->colliderAt(pt.m_index0);
       Collider* c1 = b1->colliderAt(pt.m_index1);
-      if (!c0 || !c1) break;
+      if (!c0 || !c1 || sameThing(*c0, *c1)) break;
       Pair info;
       info.point = toGlm(pt.getPositionWorldOnB());
       info.normal = toGlm(pt.m_normalWorldOnB);

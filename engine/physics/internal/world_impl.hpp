@@ -54,10 +54,12 @@ struct QueryFilter {
   LayerMask mask = LayerMask::everything();
   bool hitTriggers = true;
   const Body* ignore = nullptr;
+  const Transform* ignoreUnder = nullptr;  // colliders in this hierarchy are ignored (a controller's own parts)
   bool skipStartInside = true;  // false: a hit at the start counts unless the motion leaves its surface
   bool accepts(const Body* body) const {
     // The node's current layer: a layer set since the last step already counts.
-    return body && body != ignore && (hitTriggers || !body->trigger) && mask.contains(body->node->gameObject().layer());
+    return body && body != ignore && (hitTriggers || !body->trigger) &&
+           mask.contains(body->node->gameObject().layer()) && !(ignoreUnder && body->node->isChildOf(*ignoreUnder));
   }
 };
 

@@ -132,6 +132,30 @@ TEST_F(Contacts, CollisionsOfSimulatedBodiesReportEnterStayExitWithTheOtherSide)
   EXPECT_THAT(events, ElementsAre("Floor.collisionExit:Crate", "Crate.collisionExit:Floor"));
 }
 
+TEST_F(Contacts, PartsOfOneThingNeverReportEachOther) {
+  Rigidbody& searcher = dynamicBox("Searcher", {0, 0, 0});
+  GameObject& sense = GameObject::create("Sense");
+  sense.transform().setParent(&searcher.transform(), false);
+  auto& senseZone = sense.addComponent<SphereCollider>();
+  senseZone.setTrigger(true);
+  senseZone.setRadius(2.0f);
+  listen(senseZone);
+  CharacterController& player = controller({10, 0, 0});
+  GameObject& reach = GameObject::create("Reach");
+  reach.transform().setParent(&player.transform(), false);
+  auto& reachZone = reach.addComponent<BoxCollider>();
+  reachZone.setTrigger(true);
+  listen(reachZone);
+  GameObject& held = GameObject::create("Held");
+  held.transform().setParent(&player.transform(), false);
+  held.transform().setLocalPosition({0, 0, 0.6f});
+  held.addComponent<BoxCollider>().setSize({0.2f, 0.2f, 0.2f});
+  steps(3);
+  EXPECT_THAT(events, IsEmpty());
+  EXPECT_EQ(player.move({0, 0, 0.5f}), kCollidedNone);  // not blocked by what it holds
+  EXPECT_NEAR(player.transform().position().z, 0.5f, 1e-4f);
+}
+
 TEST_F(Contacts, AKinematicTriggerUnderAMovingNodeReportsWhatStaysInIt) {
   GameObject& camera = GameObject::create("Camera");
   GameObject& weapon = GameObject::create("Weapon");
