@@ -1,7 +1,6 @@
 // Rays, sweeps and overlaps against the Bullet world, filtered by layer, trigger choice and an ignored body.
 #include <algorithm>
 
-#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/internal/bullet_math.hpp"
 #include "engine/physics/internal/world_impl.hpp"
@@ -118,17 +117,11 @@ bool rayEntersBox(const btVector3& from, const btVector3& to, const btVector3& h
   return true;
 }
 
-// Tests one object against a ray: boxes exactly here (the generic convex cast is far slower), everything else
+// Tests one object the ray reaches the bounds of: boxes exactly here (the generic convex cast is far slower), everything else
 // through Bullet. Returns the nearest hit fraction so far.
 float testRay(btCollisionObject& object, const btVector3& from, const btVector3& to, RayCollector& result) {
   const btScalar nearest = result.keepAll ? btScalar(1) : result.m_closestHitFraction;
   if (!result.filter.accepts(bodyOf(&object))) return nearest;
-  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-  btScalar limit = nearest;
-  btVector3 n;
-  if (!btRayAabb(from, to, proxy->m_aabbMin, proxy->m_aabbMax, limit, n) &&
-      !TestPointAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, from))
-    return nearest;
   const btCollisionShape* shape = object.getCollisionShape();
   const btTransform& pose = object.getWorldTransform();
   if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {

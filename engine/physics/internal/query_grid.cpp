@@ -25,14 +25,24 @@ void QueryGrid::place(Body& body, const glm::vec3& lo, const glm::vec3& hi) {
     r.z1 = cellOf(hi.z);
     r.large = r.x1 - r.x0 > kLargeCells || r.z1 - r.z0 > kLargeCells;
   }
+  const Entry entry{lo, hi, &body};
   auto [it, added] = ranges_.try_emplace(&body, r);
+  if (!added && it->second == r) {  // same cells: refresh the bounds kept there
+    auto refresh = [&](std::vector<Entry>& list) {
+      for (Entry& e : list)
+        if (e.body == &body) e = entry;
+    };
+    if (r.large) return refresh(large_);
+    for (int x = r.x0; x <= r.x1; ++x)
+      for (int z = r.z0; z <= r.z1; ++z) refresh(cells_[key(x, z)]);
+    return;
+  }
   if (!added) {
-    if (it->second == r) return;
     unfile(body, it->second);
     it->second = r;
   }
   if (r.large) {
-    large_.push_back(&body);
+    large_.push_back(entry);
     return;
   }
   if (occupied_.x1 < occupied_.x0) {
@@ -44,7 +54,7 @@ void QueryGrid::place(Body& body, const glm::vec3& lo, const glm::vec3& hi) {
     occupied_.z1 = std::max(occupied_.z1, r.z1);
   }
   for (int x = r.x0; x <= r.x1; ++x)
-    for (int z = r.z0; z <= r.z1; ++z) cells_[key(x, z)].push_back(&body);
+    for (int z = r.z0; z <= r.z1; ++z) cells_[key(x, z)].push_back(entry);
 }
 
 void QueryGrid::remove(Body& body) {
@@ -54,18 +64,19 @@ void QueryGrid::remove(Body& body) {
   ranges_.erase(it);
 }
 
+void QueryGrid::drop(std::vector<Entry>& list, const Body& body) {
+  auto at = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.body == &body; });
+  if (at == list.end()) return;
+  *at = list.back();
+  list.pop_back();
+}
+
 void QueryGrid::unfile(Body& body, const Range& r) {
-  auto drop = [&](std::vector<Body*>& list) {
-    auto at = std::find(list.begin(), list.end(), &body);
-    if (at == list.end()) return;
-    *at = list.back();
-    list.pop_back();
-  };
-  if (r.large) return drop(large_);
+  if (r.large) return drop(large_, body);
   for (int x = r.x0; x <= r.x1; ++x)
     for (int z = r.z0; z <= r.z1; ++z)
       if (auto c = cells_.find(key(x, z)); c != cells_.end()) {
-        drop(c->second);
+        drop(c->second, body);
         if (c->second.empty()) cells_.erase(c);
       }
 }
@@ -75,11 +86,31 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, const std::func
     for (auto& [b, r] : ranges_) const_cast<Body*>(b)->queryStamp = 0;
     stamp_ = 1;
   }
+  const glm::vec3 delta = to - from;
+  glm::vec3 inverse;
+  for (int i = 0; i < 3; ++i) inverse[i] = std::abs(delta[i]) > 1e-12f ? 1.0f / delta[i] : INFINITY;
   float nearest = 1.0f;
-  for (size_t i = 0; i < large_.size(); ++i) nearest = test(*large_[i]);
+  // Whether the segment meets the bounds before `nearest` (or starts inside them).
+  auto reaches = [&](const Entry& e) {
+    float t0 = 0.0f, t1 = nearest;
+    for (int i = 0; i < 3; ++i) {
+      if (std::isinf(inverse[i])) {
+        if (from[i] < e.lo[i] || from[i] > e.hi[i]) return false;
+        continue;
+      }
+      float a = (e.lo[i] - from[i]) * inverse[i], b = (e.hi[i] - from[i]) * inverse[i];
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, b);
+      if (t0 > t1) return false;
+    }
+    return true;
+  };
+  for (size_t i = 0; i < large_.size(); ++i)
+    if (reaches(large_[i])) nearest = test(*large_[i].body);
   // Clip the segment to the occupied cells, then visit the cells along it in order (a 2D digital differential
   // analyser over x and z).
-  const float dx = to.x - from.x, dz = to.z - from.z;
+  const float dx = delta.x, dz = delta.z;
   if (occupied_.x1 < occupied_.x0) return;
   float t0 = 0.0f, t1 = 1.0f;
   auto clip = [&](float p, float d, int lo, int hi) {
@@ -110,11 +141,13 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, const std::func
   for (int guard = 0; guard < 100000; ++guard) {
     if (entry > nearest) return;
     if (auto c = cells_.find(key(cx, cz)); c != cells_.end()) {
-      std::vector<Body*>& list = c->second;
+      std::vector<Entry>& list = c->second;
       for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i]->queryStamp == stamp_) continue;
-        list[i]->queryStamp = stamp_;
-        nearest = test(*list[i]);
+        if (!reaches(list[i])) continue;
+        Body& body = *list[i].body;
+        if (body.queryStamp == stamp_) continue;
+        body.queryStamp = stamp_;
+        nearest = test(body);
       }
     }
     if (cx == endX && cz == endZ) return;

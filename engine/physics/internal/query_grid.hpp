@@ -21,8 +21,9 @@ class QueryGrid {
   void place(Body& body, const glm::vec3& lo, const glm::vec3& hi);
   void remove(Body& body);
 
-  // Calls `test(body)` for each body the segment may touch, large ones first, then by cell along the segment; `test`
-  // returns the nearest hit fraction so far (1 when none), and the walk stops once the next cell starts beyond it.
+  // Calls `test(body)` for each body whose bounds the segment crosses before the nearest hit so far, large ones first,
+  // then by cell along the segment; `test` returns the nearest hit fraction so far (1 when none), and the walk stops
+  // once the next cell starts beyond it.
   void walk(const glm::vec3& from, const glm::vec3& to, const std::function<float(Body&)>& test);
 
  private:
@@ -31,11 +32,17 @@ class QueryGrid {
     bool large = false;
     bool operator==(const Range&) const = default;
   };
+  // Bounds are kept beside each body in the cells, so most candidates are rejected without touching the body.
+  struct Entry {
+    glm::vec3 lo, hi;
+    Body* body;
+  };
   static int64_t key(int x, int z) { return (int64_t(x) << 32) ^ int64_t(uint32_t(z)); }
+  static void drop(std::vector<Entry>& list, const Body& body);
   void unfile(Body& body, const Range& r);
 
-  std::unordered_map<int64_t, std::vector<Body*>> cells_;
-  std::vector<Body*> large_;
+  std::unordered_map<int64_t, std::vector<Entry>> cells_;
+  std::vector<Entry> large_;
   std::unordered_map<const Body*, Range> ranges_;
   Range occupied_;  // cells ever used (grows only): long rays are clipped to it
   uint32_t stamp_ = 0;
