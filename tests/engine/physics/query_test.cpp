@@ -172,6 +172,18 @@ TEST_F(Queries, RaysFindBodiesWhereverTheyMovedAcrossTheWorld) {
   EXPECT_EQ(atOld->gameObject()->name(), "Floor");
 }
 
+TEST_F(Queries, AFastBodyIsFoundWhereTheLastStepLeftIt) {
+  physics->setGravity({0, 0, 0});
+  Rigidbody& bullet = dynamicBox("Fast", {0, 0, 0}, 0.2f);
+  bullet.setVelocity({50, 0, 0});
+  steps(3);
+  const float x = bullet.transform().position().x;
+  EXPECT_NEAR(x, 3.0f, 1e-3f);
+  auto hit = physics->raycast({x, 5, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->rigidbody, &bullet);
+}
+
 TEST_F(Queries, MeshCollidersAreHitOnTheirTriangles) {
   GameObject& ground = GameObject::create("Ground");
   auto& mesh = ground.addComponent<MeshCollider>();
