@@ -1,7 +1,7 @@
 #pragma once
 // The live particle systems of an engine, stepped once per frame after late update.
 #include "engine/app/engine.hpp"
-#include "engine/render/component_list.hpp"
+#include "engine/core/component_list.hpp"
 
 namespace ink {
 

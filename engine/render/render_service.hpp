@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/app/engine.hpp"
-#include "engine/render/component_list.hpp"
+#include "engine/core/component_list.hpp"
 #include "engine/render/render_backend.hpp"
 #include "engine/render/render_settings.hpp"
 
