@@ -1,0 +1,22 @@
+#include "engine/animation/animation_module.hpp"
+
+#include "engine/animation/animation_service.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/scene/component_registry.hpp"
+
+namespace ink {
+
+void installAnimationModule(Engine& engine) {
+  registerComponent<Animator>("Animator");
+  engine.resources().registerLoader(".anim", [](const std::filesystem::path& file, const std::string&) {
+    return LoadedAsset{loadAnimationClipFile(file), {}};
+  });
+  engine.resources().registerLoader(".controller", [](const std::filesystem::path& file, const std::string&) {
+    return LoadedAsset{loadAnimatorControllerFile(file), {}};
+  });
+  engine.service<AnimationService>();
+  engine.addHook(Phase::Animation, [&engine] { engine.service<AnimationService>().step(engine.time().deltaTime()); });
+}
+
+}  // namespace ink
