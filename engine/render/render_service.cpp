@@ -19,16 +19,24 @@ void RenderService::setBackend(std::unique_ptr<RenderBackend> backend) {
 
 void RenderService::renderFrame() {
   order_ = cameras_.items();
-  std::stable_sort(order_.begin(), order_.end(), [](const Camera* a, const Camera* b) {
+  std::sort(order_.begin(), order_.end(), [](const Camera* a, const Camera* b) {
     return a->depth != b->depth ? a->depth < b->depth : a->instanceId() < b->instanceId();
   });
   views_.resize(order_.size());
+  gatherRenderers();
   backend_->beginFrame({&settings, &lights_.items()});
   for (size_t i = 0; i < order_.size(); ++i) {
     buildView(*order_[i], views_[i]);
     backend_->drawView(views_[i]);
   }
   backend_->endFrame();
+}
+
+void RenderService::gatherRenderers() {
+  // Bounds and layers once per frame, packed together so each camera's pass reads one array.
+  cull_.clear();
+  for (const Renderer* r : renderers_.items())
+    if (r->hasMesh()) cull_.push_back({r->bounds(), 1u << r->gameObject().layer(), r});
 }
 
 void RenderService::buildView(const Camera& camera, CameraView& view) {
@@ -38,10 +46,9 @@ void RenderService::buildView(const Camera& camera, CameraView& view) {
   view.hdr = camera.allowHDR && backend_->supportsRenderTextureFormat(RenderTextureFormat::DefaultHDR);
   const Frustum frustum(view.projection * view.view);
   view.renderers.clear();
-  for (const Renderer* r : renderers_.items()) {
-    if (!r->hasMesh() || !camera.drawsLayer(r->gameObject().layer())) continue;
-    if (frustum.intersects(r->bounds())) view.renderers.push_back(r);
-  }
+  const uint32_t mask = camera.cullingMask.value;
+  for (const CullEntry& e : cull_)
+    if ((mask & e.layerBit) && frustum.intersects(e.bounds)) view.renderers.push_back(e.renderer);
   view.particles.clear();
   if (auto* particles = Engine::current().findService<ParticleService>())
     for (const ParticleSystem* ps : particles->systems())

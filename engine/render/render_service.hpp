@@ -8,6 +8,7 @@
 
 #include "engine/app/engine.hpp"
 #include "engine/core/component_list.hpp"
+#include "engine/render/bounds.hpp"
 #include "engine/render/render_backend.hpp"
 #include "engine/render/render_settings.hpp"
 
@@ -47,6 +48,12 @@ class RenderService : public Service {
   const std::vector<CameraView>& lastViews() const { return views_; }
 
  private:
+  struct CullEntry {
+    Bounds bounds;
+    uint32_t layerBit;
+    const Renderer* renderer;
+  };
+  void gatherRenderers();
   void buildView(const Camera& camera, CameraView& view);
   void resolveAutoFocus(const Camera& camera, PostProcessStack& stack);
 
@@ -56,6 +63,7 @@ class RenderService : public Service {
   ComponentList<Light> lights_;
   std::vector<Camera*> order_;
   std::vector<CameraView> views_;
+  std::vector<CullEntry> cull_;
 };
 
 }  // namespace ink
