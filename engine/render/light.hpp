@@ -26,7 +26,7 @@ class Light : public Behaviour {
 
   template <class F>
   static void reflect(F& f) {
-    f.field("type", &Light::lightType);
+    f.field("lightType", &Light::lightType);  // "type" names the component in files
     f.field("color", &Light::color);
     f.field("intensity", &Light::intensity);
     f.field("range", &Light::range);

@@ -35,6 +35,12 @@ void installRenderModule(Engine& engine) {
     return LoadedAsset{loadMaterialFile(file), {}};
   });
 
+  // Built-in meshes for scene files: "Primitives/Cube" and so on.
+  const std::pair<const char*, PrimitiveType> primitives[] = {{"Cube", PrimitiveType::Cube}, {"Plane", PrimitiveType::Plane},
+      {"Quad", PrimitiveType::Quad}, {"Cylinder", PrimitiveType::Cylinder}, {"Capsule", PrimitiveType::Capsule},
+      {"Sphere", PrimitiveType::Sphere}};
+  for (const auto& [name, type] : primitives) engine.resources().add(std::string("Primitives/") + name, Mesh::primitive(type));
+
   engine.service<RenderService>();
   engine.service<ParticleService>();
   engine.addHook(Phase::LateUpdate, [&engine] {
