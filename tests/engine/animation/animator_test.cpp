@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_manager.hpp"
 #include "tests/engine/animation/animation_fixture.hpp"
 
 namespace ink::test {
@@ -161,6 +162,31 @@ TEST_F(AnimatorGraph, BadControllersAreReportedAndLeaveNull) {
   EXPECT_TRUE(log.contains("unknown state 'B'"));
   EXPECT_EQ(engine->resources().load<AnimatorController>("Animators/Bare"), nullptr);
   EXPECT_TRUE(log.contains("needs an exit time or a condition"));
+}
+
+}  // namespace
+}  // namespace ink::test
+
+namespace ink::test {
+namespace {
+
+TEST_F(AnimatorGraph, ScenesNameTheControllerAndDisabledAnimatorsHold) {
+  writeContent("Scenes/Yard.scene", R"({"objects": [{"name": "Walker", "components": [
+    {"type": "Animator", "controller": "Animators/Figure", "speed": 0.5}]}]})");
+  engine->scenes().loadSceneImmediately("Yard");
+  Animator* a = GameObject::find("Walker")->getComponent<Animator>();
+  ASSERT_NE(a, nullptr);
+  a->setFloat("Speed", 1.0f);
+  frames(1);
+  EXPECT_TRUE(a->currentStateInfo().isName("Walk"));
+  frames(30);  // state speed 2 at animator speed 0.5
+  EXPECT_NEAR(a->currentStateInfo().normalizedTime, 0.5f, 1e-4f);
+  a->setEnabled(false);
+  frames(30);
+  EXPECT_NEAR(a->currentStateInfo().normalizedTime, 0.5f, 1e-4f);
+  a->setEnabled(true);
+  frames(30);
+  EXPECT_NEAR(a->currentStateInfo().normalizedTime, 1.0f, 1e-4f);
 }
 
 }  // namespace
