@@ -5,6 +5,7 @@
 #include "engine/animation/animation_service.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/log/log.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace ink {
 
@@ -22,13 +23,27 @@ void Animator::ensureReady() {
   values_.clear();
   if (!ready_) return;
   for (const AnimatorParameter& p : ready_->parameters) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-  bindings_.bind(gameObject(), *ready_);
+  rebind();
   current_ = ready_->defaultState;
   time_ = 0;
 }
 
 void Animator::rebind() {
-  if (ready_) bindings_.bind(gameObject(), *ready_);
+  if (!ready_) return;
+  bindings_.bind(gameObject(), *ready_);
+  renderers_.clear();
+  for (Renderer* r : gameObject().getComponentsInChildren<Renderer>(true)) renderers_.emplace_back(r);
+}
+
+bool Animator::poseWanted() const {
+  if (cullingMode == AnimatorCullingMode::AlwaysAnimate) return true;
+  for (const Ref<Renderer>& r : renderers_)
+    if (r && r->isVisible()) return true;
+  return false;
+}
+
+void Animator::ensurePose() {
+  if (poseStale_) samplePose();
 }
 
 int Animator::parameter(std::string_view name, ParameterType type, const char* verb) const {
@@ -211,11 +226,14 @@ void Animator::evaluate(float dt) {
     const float length = ready_->states[current_].length();
     if (const StateTransition* t = chooseTransition(prev / length, time_ / length)) startTransition(*t);
   }
-  samplePose();
+  poseStale_ = true;
+  if (poseWanted()) samplePose();
 }
 
 void Animator::samplePose() {
-  if (bindings_.channelCount() == 0) return;
+  poseStale_ = false;
+  if (!ready_ || current_ < 0 || bindings_.channelCount() == 0) return;
+  ++poseSamples_;
   auto clipTime = [&](int state, float t) {
     const AnimatorState& s = ready_->states[state];
     const float len = s.clip ? s.clip->length : 0.0f;

@@ -14,6 +14,8 @@
 
 namespace ink {
 
+class Renderer;
+
 struct AnimatorStateInfo {
   std::string_view name;     // empty when there is no state
   float normalizedTime = 0;  // keeps counting past 1 for looping and finished clips
@@ -23,15 +25,27 @@ struct AnimatorStateInfo {
   bool isName(std::string_view n) const { return !name.empty() && name == n; }
 };
 
+// AlwaysAnimate writes poses every frame; CullUpdateTransforms writes them only while a renderer under the animator
+// is visible to some camera (or when asked through ensurePose): headless runs then compute no poses at all. States,
+// times and events advance either way.
+enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms };
+template <>
+struct EnumNames<AnimatorCullingMode> {
+  static constexpr std::pair<const char*, AnimatorCullingMode> values[] = {
+      {"AlwaysAnimate", AnimatorCullingMode::AlwaysAnimate}, {"CullUpdateTransforms", AnimatorCullingMode::CullUpdateTransforms}};
+};
+
 class Animator : public Behaviour {
  public:
   AssetPtr<AnimatorController> controller;
   float speed = 1.0f;
+  AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 
   template <class F>
   static void reflect(F& f) {
     f.field("controller", &Animator::controller);
     f.field("speed", &Animator::speed);
+    f.field("cullingMode", &Animator::cullingMode);
   }
 
   void setFloat(std::string_view name, float v);
@@ -55,6 +69,9 @@ class Animator : public Behaviour {
   void evaluate(float dt);
   // Binds the curves again after the animated hierarchy changed.
   void rebind();
+  // Writes this frame's pose now if culling skipped it (for code that reads bones of an unseen figure).
+  void ensurePose();
+  int poseSamples() const { return poseSamples_; }
 
   void onEnable() override;
   void onDisable() override;
@@ -75,6 +92,7 @@ class Animator : public Behaviour {
   float advance(int state, float& time, float dt);  // returns the previous time
   void fireEvents(int state, float from, float to);
   void samplePose();
+  bool poseWanted() const;
   AnimatorStateInfo info(int state, float time) const;
 
   const AnimatorController* ready_ = nullptr;
@@ -85,6 +103,9 @@ class Animator : public Behaviour {
   float time_ = 0, nextTime_ = 0;  // seconds in each state's clip (unwrapped)
   float fadeTime_ = 0, fadeDuration_ = 0;
   mutable std::set<std::string> warned_;
+  std::vector<Ref<Renderer>> renderers_;  // under this object, for culling
+  bool poseStale_ = false;
+  int poseSamples_ = 0;
   int slot_ = -1;
 };
 

@@ -164,12 +164,6 @@ TEST_F(AnimatorGraph, BadControllersAreReportedAndLeaveNull) {
   EXPECT_TRUE(log.contains("needs an exit time or a condition"));
 }
 
-}  // namespace
-}  // namespace ink::test
-
-namespace ink::test {
-namespace {
-
 TEST_F(AnimatorGraph, ScenesNameTheControllerAndDisabledAnimatorsHold) {
   writeContent("Scenes/Yard.scene", R"({"objects": [{"name": "Walker", "components": [
     {"type": "Animator", "controller": "Animators/Figure", "speed": 0.5}]}]})");

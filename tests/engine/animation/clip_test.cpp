@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animated_properties.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_module.hpp"
 #include "tests/engine/animation/animation_fixture.hpp"
 
 namespace ink::test {
@@ -133,6 +136,36 @@ TEST_F(Clips, ClipFilesAreCheckedWhenLoaded) {
   ASSERT_TRUE(clip);
   EXPECT_FLOAT_EQ(clip->length, 2.0f);
   EXPECT_NEAR(clip->curves[0].curve.evaluate(0.5f), 0.25f, 1e-5f);  // [t, v] keys make straight lines
+}
+
+}  // namespace
+}  // namespace ink::test
+
+
+namespace ink::test {
+namespace {
+
+TEST_F(Clips, CulledAnimatorsComputePosesOnlyWhenSeenOrAsked) {
+  installRenderModule(*engine);
+  writeClip("Sway", 1.0f, true);
+  Animator& a = single("Sway");
+  a.cullingMode = AnimatorCullingMode::CullUpdateTransforms;
+  GameObject& body = GameObject::create("Body");
+  body.transform().setParent(&a.transform());
+  body.addComponent<MeshFilter>().mesh = Mesh::primitive(PrimitiveType::Cube);
+  body.addComponent<MeshRenderer>();
+  a.transform().setPosition({0, 0, 5});
+  frames(30);
+  EXPECT_EQ(a.poseSamples(), 0);  // no camera sees it
+  EXPECT_NEAR(a.currentStateInfo().normalizedTime, 0.5f, 1e-4f);
+  a.ensurePose();
+  EXPECT_EQ(a.poseSamples(), 1);
+  EXPECT_NEAR(a.transform().localPosition().x, 0.5f, 1e-4f);
+  a.ensurePose();
+  EXPECT_EQ(a.poseSamples(), 1);  // already current this frame
+  GameObject::create("Cam").addComponent<Camera>();
+  frames(6);
+  EXPECT_EQ(a.poseSamples(), 7);
 }
 
 }  // namespace
