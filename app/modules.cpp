@@ -2,11 +2,19 @@
 
 #include "engine/animation/animation_module.hpp"
 #include "engine/app/engine.hpp"
+#include "engine/audio/audio_module.hpp"
+#include "engine/display/display_module.hpp"
+#include "engine/input/input_module.hpp"
+#include "engine/net/net_module.hpp"
 #include "engine/render/render_module.hpp"
 
 namespace inktide {
 
 void installModules(ink::Engine& engine) {
+  ink::installInputModule(engine);
+  ink::installDisplayModule(engine);
+  ink::installNetModule(engine);
+  ink::installAudioModule(engine);
   ink::installRenderModule(engine);
   ink::installAnimationModule(engine);
 }
