@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
+#include "engine/display/display.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/particle_service.hpp"
@@ -15,6 +16,22 @@ RenderService::~RenderService() = default;
 
 void RenderService::setBackend(std::unique_ptr<RenderBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+glm::ivec2 RenderService::screenSize() const {
+  if (const Engine* engine = Engine::tryCurrent())
+    if (const Display* display = engine->findService<Display>()) return {display->width(), display->height()};
+  return backend_->screenSize();
+}
+
+bool RenderService::supportsRenderTextureFormat(RenderTextureFormat f) const {
+  const bool hdr = f == RenderTextureFormat::ARGBHalf || f == RenderTextureFormat::ARGBFloat ||
+                   f == RenderTextureFormat::DefaultHDR || f == RenderTextureFormat::RGB111110Float;
+  if (hdr)
+    if (const Engine* engine = Engine::tryCurrent())
+      if (const Display* display = engine->findService<Display>(); display && !display->supportsHdrRenderTextures())
+        return false;
+  return backend_->supportsRenderTextureFormat(f);
 }
 
 void RenderService::renderFrame() {
@@ -43,7 +60,7 @@ void RenderService::buildView(const Camera& camera, CameraView& view) {
   view.camera = &camera;
   view.view = camera.worldToCameraMatrix();
   view.projection = camera.projectionMatrix();
-  view.hdr = camera.allowHDR && backend_->supportsRenderTextureFormat(RenderTextureFormat::DefaultHDR);
+  view.hdr = camera.allowHDR && supportsRenderTextureFormat(RenderTextureFormat::DefaultHDR);
   const Frustum frustum(view.projection * view.view);
   view.renderers.clear();
   const uint32_t mask = camera.cullingMask.value;

@@ -28,8 +28,10 @@ class RenderService : public Service {
   // The null backend when none was set (headless runs).
   NullRenderBackend* nullBackend() { return dynamic_cast<NullRenderBackend*>(backend_.get()); }
   void setBackend(std::unique_ptr<RenderBackend> backend);
-  glm::ivec2 screenSize() const { return backend_->screenSize(); }
-  bool supportsRenderTextureFormat(RenderTextureFormat f) const { return backend_->supportsRenderTextureFormat(f); }
+  // The window's size from the display service when there is one, else the backend's.
+  glm::ivec2 screenSize() const;
+  // Both the display and the drawing backend must support a format (HDR formats need both).
+  bool supportsRenderTextureFormat(RenderTextureFormat f) const;
 
   RenderSettings settings;
   // Distance to the first surface along a ray, for automatic focus; the physics side installs it.

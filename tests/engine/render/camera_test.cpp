@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/display.hpp"
+#include "engine/display/null_display_backend.hpp"
 #include "engine/render/post_processing.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
@@ -36,6 +38,17 @@ TEST_F(CameraModel, AspectFollowsTheScreenAndViewportAndTheFieldOfViewIsVertical
   EXPECT_FLOAT_EQ(cam.aspect(), 1.0f);
   cam.fieldOfView = 90.0f;  // at distance 5 the top edge is 5 up
   EXPECT_NEAR(cam.worldToViewportPoint({0, 5, 5}).y, 1.0f, 1e-4f);
+}
+
+TEST_F(CameraModel, TheDisplayServiceDecidesWindowSizeAndHdrWhenPresent) {
+  Camera& cam = makeCamera("Cam");
+  backend().setScreenSize({100, 100});
+  auto& display = engine->service<Display>();
+  display.setBackend(std::make_shared<NullDisplayBackend>(std::vector<Resolution>{}, Resolution{}, false));
+  display.setResolution(1600, 800, false);
+  EXPECT_FLOAT_EQ(cam.aspect(), 2.0f);
+  EXPECT_FALSE(render().supportsRenderTextureFormat(RenderTextureFormat::DefaultHDR));
+  EXPECT_TRUE(render().supportsRenderTextureFormat(RenderTextureFormat::ARGB32));
 }
 
 TEST_F(CameraModel, MainIsTheFirstEnabledCameraTaggedMainCamera) {
