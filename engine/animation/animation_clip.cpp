@@ -16,7 +16,9 @@ bool AnimationClip::parseTransformChannel(std::string_view p, TransformChannel& 
       {"localPosition.z", TransformChannel::PosZ},     {"localEulerAngles.x", TransformChannel::EulerX},
       {"localEulerAngles.y", TransformChannel::EulerY}, {"localEulerAngles.z", TransformChannel::EulerZ},
       {"localScale.x", TransformChannel::ScaleX},      {"localScale.y", TransformChannel::ScaleY},
-      {"localScale.z", TransformChannel::ScaleZ}};
+      {"localScale.z", TransformChannel::ScaleZ},      {"localRotation.x", TransformChannel::RotX},
+      {"localRotation.y", TransformChannel::RotY},     {"localRotation.z", TransformChannel::RotZ},
+      {"localRotation.w", TransformChannel::RotW}};
   for (const auto& [name, channel] : names)
     if (p == name) {
       out = channel;
@@ -27,6 +29,18 @@ bool AnimationClip::parseTransformChannel(std::string_view p, TransformChannel& 
 
 void AnimationClip::sortEvents() {
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+}
+
+void setLinearTangents(std::vector<Keyframe>& keys, const std::vector<bool>& keep) {
+  auto slope = [&](size_t a, size_t b) {
+    const float dt = keys[b].time - keys[a].time;
+    return dt > 0.0f ? (keys[b].value - keys[a].value) / dt : 0.0f;
+  };
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (i < keep.size() && keep[i]) continue;
+    keys[i].inTangent = i > 0 ? slope(i - 1, i) : 0.0f;
+    keys[i].outTangent = i + 1 < keys.size() ? slope(i, i + 1) : 0.0f;
+  }
 }
 
 namespace {
@@ -42,15 +56,7 @@ AnimationCurve readKeys(const nlohmann::json& keys) {
     out.push_back(key);
     explicitTangents.push_back(k.size() == 4);
   }
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (explicitTangents[i]) continue;
-    auto slope = [&](size_t a, size_t b) {
-      const float dt = out[b].time - out[a].time;
-      return dt > 0.0f ? (out[b].value - out[a].value) / dt : 0.0f;
-    };
-    out[i].inTangent = i > 0 ? slope(i - 1, i) : 0.0f;
-    out[i].outTangent = i + 1 < out.size() ? slope(i, i + 1) : 0.0f;
-  }
+  setLinearTangents(out, explicitTangents);
   return AnimationCurve(std::move(out));
 }
 

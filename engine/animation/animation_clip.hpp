@@ -13,8 +13,9 @@
 
 namespace ink {
 
-// Transform channels a curve may drive: "localPosition.x", "localEulerAngles.y", "localScale.z".
-enum class TransformChannel { PosX, PosY, PosZ, EulerX, EulerY, EulerZ, ScaleX, ScaleY, ScaleZ, Count };
+// Transform channels a curve may drive: "localPosition.x", "localEulerAngles.y", "localScale.z", "localRotation.w"
+// (quaternion parts, blended and normalised; they win over Euler curves on the same object).
+enum class TransformChannel { PosX, PosY, PosZ, EulerX, EulerY, EulerZ, ScaleX, ScaleY, ScaleZ, RotX, RotY, RotZ, RotW, Count };
 
 struct CurveBinding {
   std::string path;       // "" is the animated object itself
@@ -34,6 +35,9 @@ class AnimationClip : public Asset {
   static bool parseTransformChannel(std::string_view property, TransformChannel& out);
   void sortEvents();
 };
+
+// Fills the tangents of keys not marked in `keep` from their neighbours' slopes (straight segments).
+void setLinearTangents(std::vector<Keyframe>& keys, const std::vector<bool>& keep);
 
 // Reads a .anim file: {"length": 1, "loop": true, "curves": [{"path": "Arm", "property": "localPosition.y",
 // "keys": [[0, 0], [1, 2]]}, {"component": "Lantern", "property": "m_Glow", "keys": [...]}],

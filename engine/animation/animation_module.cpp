@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_service.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/gltf_clips.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/component_registry.hpp"
 
@@ -15,6 +16,10 @@ void installAnimationModule(Engine& engine) {
   engine.resources().registerLoader(".controller", [](const std::filesystem::path& file, const std::string&) {
     return LoadedAsset{loadAnimatorControllerFile(file), {}};
   });
+  // Models bring their animations: this loader adds the clips to the meshes the render module reads.
+  auto model = [](const std::filesystem::path& file, const std::string&) { return loadGltfModel(file); };
+  engine.resources().registerLoader(".gltf", model);
+  engine.resources().registerLoader(".glb", model);
   engine.service<AnimationService>();
   engine.addHook(Phase::Animation, [&engine] { engine.service<AnimationService>().step(engine.time().deltaTime()); });
 }

@@ -67,7 +67,13 @@ void ClipBindings::read(std::vector<float>& values) const {
     const Transform* t = targets_[ch.target].transform.get();
     if (!t) continue;
     const int axis = ch.slot % 3;
-    values[i] = ch.slot < 3 ? t->localPosition()[axis] : ch.slot < 6 ? t->localEulerAngles()[axis] : t->localScale()[axis];
+    if (ch.slot >= static_cast<int>(TransformChannel::RotX)) {
+      const glm::quat q = t->localRotation();
+      const float parts[4] = {q.x, q.y, q.z, q.w};
+      values[i] = parts[ch.slot - static_cast<int>(TransformChannel::RotX)];
+    } else {
+      values[i] = ch.slot < 3 ? t->localPosition()[axis] : ch.slot < 6 ? t->localEulerAngles()[axis] : t->localScale()[axis];
+    }
   }
 }
 
@@ -95,6 +101,14 @@ void ClipBindings::write(const std::vector<float>& values) const {
     if (target.channels[3] >= 0 || target.channels[4] >= 0 || target.channels[5] >= 0)
       apply(3, t->localEulerAngles(), [&](const glm::vec3& v) { t->setLocalEulerAngles(v); });
     apply(6, t->localScale(), [&](const glm::vec3& v) { t->setLocalScale(v); });
+    const int* rot = &target.channels[static_cast<int>(TransformChannel::RotX)];
+    if (rot[0] >= 0 || rot[1] >= 0 || rot[2] >= 0 || rot[3] >= 0) {
+      const glm::quat now = t->localRotation();
+      auto part = [&](int k, float fallback) { return rot[k] >= 0 ? values[rot[k]] : fallback; };
+      glm::quat q(part(3, now.w), part(0, now.x), part(1, now.y), part(2, now.z));
+      const float len = glm::length(q);
+      if (len > 1e-6f) t->setLocalRotation(q / len);
+    }
   }
 }
 

@@ -115,6 +115,12 @@ void readSkin(const tinygltf::Model& model, const tinygltf::Skin& skin, Mesh& me
 }  // namespace
 
 LoadedAsset loadGltfFile(const std::filesystem::path& file) {
+  LoadedAsset out = loadGltfMeshes(file);
+  if (!out.asset) throw std::runtime_error("glTF file has no mesh");
+  return out;
+}
+
+LoadedAsset loadGltfMeshes(const std::filesystem::path& file) {
   tinygltf::TinyGLTF gltf;
   tinygltf::Model model;
   std::string err, warn;
@@ -122,7 +128,6 @@ LoadedAsset loadGltfFile(const std::filesystem::path& file) {
   const bool ok = binary ? gltf.LoadBinaryFromFile(&model, &err, &warn, file.string())
                          : gltf.LoadASCIIFromFile(&model, &err, &warn, file.string());
   if (!ok) throw std::runtime_error("glTF: " + (err.empty() ? std::string("cannot read the file") : err));
-  if (model.meshes.empty()) throw std::runtime_error("glTF file has no mesh");
   std::vector<int> skinOfMesh(model.meshes.size(), -1);
   for (const auto& node : model.nodes)
     if (node.mesh >= 0 && node.skin >= 0 && size_t(node.mesh) < model.meshes.size()) skinOfMesh[node.mesh] = node.skin;

@@ -8,5 +8,7 @@
 namespace ink {
 
 LoadedAsset loadGltfFile(const std::filesystem::path& file);
+// As loadGltfFile, but a file without meshes gives an empty result (animation-only files).
+LoadedAsset loadGltfMeshes(const std::filesystem::path& file);
 
 }  // namespace ink
