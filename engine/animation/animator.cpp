@@ -192,7 +192,7 @@ void Animator::fireEvents(int state, float from, float to) {
   const AnimationClip* clip = ready_->states[state].clip.get();
   if (!clip || clip->events.empty() || to <= from) return;
   const float length = clip->length;
-  const bool loops = clip->loop && length > 0.0f;
+  const bool loops = ready_->states[state].loops() && length > 0.0f;
   // Each event fires once for every pass of its time inside [from, to), however far one frame jumps.
   const long firstLoop = loops ? long(std::floor(from / length)) : 0;
   const long lastLoop = loops ? long(std::floor(to / length)) : 0;
@@ -247,7 +247,7 @@ void Animator::samplePose() {
     b_ = base_;
     bindings_.sample(ready_->states[next_].clip.get(), clipTime(next_, nextTime_), b_);
     const float w = fadeDuration_ > 0.0f ? std::min(fadeTime_ / fadeDuration_, 1.0f) : 1.0f;
-    for (size_t i = 0; i < a_.size(); ++i) a_[i] += (b_[i] - a_[i]) * w;
+    bindings_.blend(a_, b_, w);
   }
   bindings_.write(a_);
 }

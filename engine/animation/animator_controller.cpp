@@ -78,6 +78,7 @@ class ControllerReader {
     state.speed = s.value("speed", 1.0f);
     if (s.contains("speedParameter")) state.speedParameter = parameterIndex(s["speedParameter"].get<std::string>());
     if (s.contains("clip")) state.clip = readClip(s["clip"]);
+    if (s.contains("loop")) state.loop = s["loop"].get<bool>() ? 1 : 0;
     for (const auto& t : s.value("transitions", json::array())) state.transitions.push_back(readTransition(t));
   }
 

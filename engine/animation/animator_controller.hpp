@@ -44,9 +44,10 @@ struct AnimatorState {
   AssetPtr<AnimationClip> clip;  // may be null: an empty state of one second
   float speed = 1.0f;
   int speedParameter = -1;       // a float parameter multiplying the speed
+  int loop = -1;                 // 0 or 1 overrides the clip's own loop flag
   std::vector<StateTransition> transitions;
   float length() const { return clip && clip->length > 0.0f ? clip->length : 1.0f; }
-  bool loops() const { return clip ? clip->loop : true; }
+  bool loops() const { return loop >= 0 ? loop == 1 : clip ? clip->loop : true; }
 };
 
 class AnimatorController : public Asset {
@@ -63,7 +64,7 @@ class AnimatorController : public Asset {
 // Reads a .controller file:
 // {"parameters": [{"name": "Speed", "type": "float", "default": 0}, {"name": "Attack", "type": "trigger"}],
 //  "defaultState": "Idle",
-//  "states": [{"name": "Idle", "clip": "Animations/Idle", "speed": 1, "speedParameter": "Speed",
+//  "states": [{"name": "Idle", "clip": "Animations/Idle", "speed": 1, "speedParameter": "Speed", "loop": true,
 //              "transitions": [{"to": "Walk", "conditions": [{"parameter": "Speed", "mode": "greater",
 //                               "threshold": 0.1}], "hasExitTime": false, "exitTime": 0.9, "duration": 0.25}]}],
 //  "anyState": [{"to": "Attack", "conditions": [{"parameter": "Attack", "mode": "if"}]}]}

@@ -85,6 +85,23 @@ void ClipBindings::sample(const AnimationClip* clip, float time, std::vector<flo
     }
 }
 
+void ClipBindings::blend(std::vector<float>& a, const std::vector<float>& b, float w) const {
+  std::vector<char>& flipped = flipped_;  // per target: b's quaternion lies in the other hemisphere
+  flipped.assign(targets_.size(), 0);
+  for (size_t t = 0; t < targets_.size(); ++t) {
+    const int* rot = &targets_[t].channels[static_cast<int>(TransformChannel::RotX)];
+    float dot = 0.0f;
+    for (int k = 0; k < 4; ++k)
+      if (rot[k] >= 0) dot += a[rot[k]] * b[rot[k]];
+    flipped[t] = dot < 0.0f;
+  }
+  for (size_t i = 0; i < a.size(); ++i) {
+    const Channel& ch = channels_[i];
+    const bool flip = ch.target >= 0 && ch.slot >= static_cast<int>(TransformChannel::RotX) && flipped[ch.target];
+    a[i] += ((flip ? -b[i] : b[i]) - a[i]) * w;
+  }
+}
+
 void ClipBindings::write(const std::vector<float>& values) const {
   for (const Channel& ch : channels_)
     if (ch.target < 0 && ch.component) ch.property->set(*ch.component, values[&ch - channels_.data()]);

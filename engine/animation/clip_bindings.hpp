@@ -21,6 +21,8 @@ class ClipBindings {
   // Overwrites the channels `clip` drives with its curves at `time` (seconds, already wrapped or clamped).
   void sample(const AnimationClip* clip, float time, std::vector<float>& values) const;
   void write(const std::vector<float>& values) const;
+  // a = a + (b - a) * w, taking rotations the short way round.
+  void blend(std::vector<float>& a, const std::vector<float>& b, float w) const;
 
  private:
   struct Track {
@@ -47,6 +49,7 @@ class ClipBindings {
   std::vector<Channel> channels_;
   std::vector<TransformTarget> targets_;
   std::vector<ClipTracks> clips_;
+  mutable std::vector<char> flipped_;
 };
 
 }  // namespace ink

@@ -127,6 +127,31 @@ TEST_F(Clips, ACrossFadeBlendsThePoses) {
   EXPECT_TRUE(a.currentStateInfo().isName("R"));
 }
 
+TEST_F(Clips, RotationsBlendTheShortWayAndAStateMayPlayALoopingClipOnce) {
+  // From no turn to a quarter turn about Y written as -q: halfway is 45 degrees, not the long way round.
+  writeContent("Animations/TurnA.anim", R"({"loop": true, "curves": [
+    {"property": "localRotation.y", "keys": [[0, 0], [1, 0]]}, {"property": "localRotation.w", "keys": [[0, 1], [1, 1]]}]})");
+  writeContent("Animations/TurnB.anim", R"({"loop": true, "curves": [
+    {"property": "localRotation.y", "keys": [[0, -0.70710678], [1, -0.70710678]]},
+    {"property": "localRotation.w", "keys": [[0, -0.70710678], [1, -0.70710678]]}],
+    "events": [{"time": 0.1, "function": "PlayWake"}]})");
+  writeContent("Animators/Turn.controller", R"({"parameters": [{"name": "Go", "type": "trigger"}],
+    "states": [{"name": "A", "clip": "Animations/TurnA", "transitions": [
+                  {"to": "B", "duration": 0.5, "conditions": [{"parameter": "Go", "mode": "if"}]}]},
+               {"name": "B", "clip": "Animations/TurnB", "loop": false}]})");
+  Animator& a = makeAnimator("Animators/Turn");
+  Listener& l = a.gameObject().addComponent<Listener>();
+  frames(1);
+  a.setTrigger("Go");
+  frames(1);
+  frames(15);
+  EXPECT_NEAR(a.transform().localEulerAngles().y, 45.0f, 1e-2f);
+  frames(120);
+  EXPECT_NEAR(a.transform().localEulerAngles().y, 90.0f, 1e-2f);
+  EXPECT_FALSE(a.currentStateInfo().loop);
+  EXPECT_EQ(l.wakes, 1);  // played once
+}
+
 TEST_F(Clips, ClipFilesAreCheckedWhenLoaded) {
   writeContent("Animations/Typo.anim", R"({"curves": [{"property": "localPositon.x", "keys": [[0, 0]]}]})");
   EXPECT_EQ(engine->resources().load<AnimationClip>("Animations/Typo"), nullptr);
