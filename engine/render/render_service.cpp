@@ -53,7 +53,7 @@ void RenderService::gatherRenderers() {
   // Bounds and layers once per frame, packed together so each camera's pass reads one array.
   cull_.clear();
   for (const Renderer* r : renderers_.items())
-    if (r->hasMesh()) cull_.push_back({r->bounds(), 1u << r->gameObject().layer(), r});
+    if (const Mesh* mesh = r->drawnMesh()) cull_.push_back({r->boundsOf(mesh), 1u << r->gameObject().layer(), r});
 }
 
 void RenderService::buildView(const Camera& camera, CameraView& view) {

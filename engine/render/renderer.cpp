@@ -38,9 +38,8 @@ void Renderer::setSharedMaterials(std::vector<AssetPtr<Material>> m) {
   instanced_.assign(materials_.size(), false);
 }
 
-const Bounds& Renderer::bounds() const {
+const Bounds& Renderer::boundsOf(const Mesh* mesh) const {
   const Transform& t = transform();
-  const Mesh* mesh = drawnMesh();
   if (t.version() != boundsVersion_ || mesh != boundsMesh_) {
     worldBounds_ = mesh ? mesh->bounds().transformed(t.localToWorldMatrix()) : Bounds{t.position(), glm::vec3(0.0f)};
     boundsVersion_ = t.version();

@@ -32,7 +32,7 @@ class Renderer : public Behaviour {
 
   virtual const Mesh* drawnMesh() const = 0;
   // World-space box around the mesh; empty at the object's position without one.
-  const Bounds& bounds() const;
+  const Bounds& bounds() const { return boundsOf(drawnMesh()); }
   bool hasMesh() const { return drawnMesh() != nullptr; }
   // Enabled, active, with a mesh, on a layer some enabled camera draws and inside that camera's frustum.
   bool isVisible() const;
@@ -43,6 +43,7 @@ class Renderer : public Behaviour {
 
  private:
   friend class RenderService;
+  const Bounds& boundsOf(const Mesh* mesh) const;
   std::vector<AssetPtr<Material>> materials_;
   std::vector<bool> instanced_;
   int slot_ = -1;
