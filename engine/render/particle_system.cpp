@@ -45,7 +45,6 @@ void ParticleSystem::ensureSeeded() {
 }
 
 void ParticleSystem::play() {
-  ensureSeeded();
   if (paused_) {
     paused_ = false;
     return;

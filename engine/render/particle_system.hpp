@@ -82,7 +82,7 @@ class ParticleSystem : public Behaviour {
   float radius = 1.0f;   // cone base and sphere radius
   glm::vec3 boxSize{1.0f};
   SimulationSpace simulationSpace = SimulationSpace::Local;
-  uint32_t randomSeed = 0;  // 0: drawn from the engine's generator when first played
+  uint32_t randomSeed = 0;  // 0: drawn from the engine's generator at the first emission
 
   template <class F>
   static void reflect(F& f);

@@ -98,6 +98,16 @@ TEST_F(Particles, AreDeterministicUnderTheEngineSeed) {
   const auto first = run();
   EXPECT_EQ(first, run());
   EXPECT_GT(first.size(), 10u);
+
+  // A fixed seed repeats whatever the engine's generator did before.
+  ParticleSystem& a = makeSystem("A");
+  engine->random().next();
+  ParticleSystem& b = makeSystem("B");
+  a.randomSeed = b.randomSeed = 42;
+  a.shape = b.shape = ParticleShape::Sphere;
+  frames(10);
+  ASSERT_EQ(a.particleCount(), b.particleCount());
+  for (int i = 0; i < a.particleCount(); ++i) EXPECT_EQ(a.particles()[i].position, b.particles()[i].position);
 }
 
 TEST_F(Particles, ShapesGravityAndSpacesPlaceParticlesWhereExpected) {
