@@ -3,6 +3,7 @@
 #include "engine/animation/animation_service.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/gltf_clips.hpp"
+#include "engine/animation/render_properties.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/component_registry.hpp"
 
@@ -10,6 +11,7 @@ namespace ink {
 
 void installAnimationModule(Engine& engine) {
   registerComponent<Animator>("Animator");
+  registerRenderAnimatedProperties();
   engine.resources().registerLoader(".anim", [](const std::filesystem::path& file, const std::string&) {
     return LoadedAsset{loadAnimationClipFile(file), {}};
   });

@@ -46,7 +46,8 @@ class RenderService : public Service {
 
   // Builds each enabled camera's visible set (ascending depth) and hands them to the backend.
   void renderFrame();
-  // The sets of the last rendered frame, one per camera drawn.
+  // The sets of the last rendered frame, one per camera drawn. Their pointers are only good until the end-of-frame
+  // destroys; after a frame, read the null backend's records instead.
   const std::vector<CameraView>& lastViews() const { return views_; }
 
  private:

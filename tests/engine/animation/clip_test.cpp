@@ -2,6 +2,7 @@
 
 #include "engine/animation/animated_properties.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_module.hpp"
 #include "tests/engine/animation/animation_fixture.hpp"
@@ -150,6 +151,24 @@ TEST_F(Clips, RotationsBlendTheShortWayAndAStateMayPlayALoopingClipOnce) {
   EXPECT_NEAR(a.transform().localEulerAngles().y, 90.0f, 1e-2f);
   EXPECT_FALSE(a.currentStateInfo().loop);
   EXPECT_EQ(l.wakes, 1);  // played once
+}
+
+TEST_F(Clips, LightsFadeThroughTheirRegisteredFields) {
+  installRenderModule(*engine);
+  writeContent("Animations/Flicker.anim", R"({"curves": [
+    {"path": "Bulb", "component": "Light", "property": "intensity", "keys": [[0, 2], [1, 0]]},
+    {"path": "Bulb", "component": "Light", "property": "color.a", "keys": [[0, 1], [1, 0]]}]})");
+  Animator& a = single("Flicker");
+  GameObject& bulb = GameObject::create("Bulb");
+  bulb.transform().setParent(&a.transform());
+  Light& light = bulb.addComponent<Light>();
+  a.rebind();
+  frames(30);
+  EXPECT_NEAR(light.intensity, 1.0f, 1e-4f);
+  EXPECT_NEAR(light.color.a, 0.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(light.color.r, 1.0f);
+  frames(40);
+  EXPECT_FALSE(light.isOn());
 }
 
 TEST_F(Clips, ClipFilesAreCheckedWhenLoaded) {
