@@ -7,6 +7,7 @@
 #include "engine/input/input_module.hpp"
 #include "engine/net/net_module.hpp"
 #include "engine/render/render_module.hpp"
+#include "engine/tween/tween_module.hpp"
 
 namespace inktide {
 
@@ -15,6 +16,7 @@ void installModules(ink::Engine& engine) {
   ink::installDisplayModule(engine);
   ink::installNetModule(engine);
   ink::installAudioModule(engine);
+  ink::installTweenModule(engine);
   ink::installRenderModule(engine);
   ink::installAnimationModule(engine);
 }
