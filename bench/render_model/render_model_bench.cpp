@@ -55,9 +55,10 @@ std::unique_ptr<Engine> makeEngine() {
 }
 
 // 5,000 cubes on a 100 x 50 grid around two cameras looking different ways; about half are in view of each.
+// moving: 0 static, 1 every cube moves each frame, 2 the moves alone (no visibility), to tell the two costs apart.
 void BM_Visibility5000Renderers2Cameras(benchmark::State& state) {
   auto engine = makeEngine();
-  const bool moving = state.range(0) != 0;
+  const bool moving = state.range(0) != 0, draw = state.range(0) != 2;
   auto& render = engine->service<RenderService>();
   render.nullBackend()->setRecordNames(false);
   for (int i = 0; i < 2; ++i) {
@@ -83,14 +84,14 @@ void BM_Visibility5000Renderers2Cameras(benchmark::State& state) {
       t += 0.01f;
       for (Transform* tr : transforms) tr->setLocalPosition(tr->localPosition() + glm::vec3(0, t > 1 ? -0.01f : 0.01f, 0));
     }
-    render.renderFrame();
+    if (draw) render.renderFrame();
     drawn = render.lastViews()[0].renderers.size() + render.lastViews()[1].renderers.size();
     benchmark::DoNotOptimize(drawn);
   }
   reportAllocations(state, before);
   state.counters["drawn"] = double(drawn);
 }
-BENCHMARK(BM_Visibility5000Renderers2Cameras)->Arg(0)->Arg(1)->ArgNames({"moving"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Visibility5000Renderers2Cameras)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"moving"})->Unit(benchmark::kMillisecond);
 
 // A ten-state ring: each state hands over to the next at its exit time with a short cross-fade; one trigger jumps.
 AssetPtr<AnimatorController> ringController() {
