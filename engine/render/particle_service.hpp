@@ -18,6 +18,8 @@ class ParticleService : public Service {
   // Calls `report` for each live system with particles inside the world-space box, with how many (trigger volumes
   // use it to count what entered them).
   void forEachInside(const Bounds& box, const std::function<void(ParticleSystem&, int count)>& report) const;
+  void forEachInsideSphere(const glm::vec3& center, float radius,
+                           const std::function<void(ParticleSystem&, int count)>& report) const;
   ComponentList<ParticleSystem> list;
 };
 

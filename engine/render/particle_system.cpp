@@ -174,6 +174,13 @@ void ParticleService::forEachInside(const Bounds& box, const std::function<void(
       if (int n = ps->countInside(box); n > 0) report(*ps, n);
 }
 
+void ParticleService::forEachInsideSphere(const glm::vec3& center, float radius,
+                                          const std::function<void(ParticleSystem&, int)>& report) const {
+  for (ParticleSystem* ps : list.items())
+    if (ps->particleCount() > 0)
+      if (int n = ps->countInsideSphere(center, radius); n > 0) report(*ps, n);
+}
+
 void ParticleService::step(float dt) {
   for (size_t i = 0; i < list.items().size(); ++i) list.items()[i]->simulate(dt);
 }

@@ -57,6 +57,8 @@ TEST_F(RenderScene, SceneFilesConfigureEveryRenderComponent) {
     reported += n;
   });
   EXPECT_EQ(reported, 12);
+  engine->service<ParticleService>().forEachInsideSphere({0, 5, 5}, 1.0f, [&](ParticleSystem&, int) { ++reported; });
+  EXPECT_EQ(reported, 12);  // none up there
 }
 
 }  // namespace
