@@ -4,6 +4,7 @@
 #include "engine/display/display_module.hpp"
 #include "engine/input/input_module.hpp"
 #include "engine/net/net_module.hpp"
+#include "engine/platform/platform_module.hpp"
 
 namespace inktide {
 
@@ -11,6 +12,7 @@ void installModules(ink::Engine& engine) {
   ink::installInputModule(engine);
   ink::installDisplayModule(engine);
   ink::installNetModule(engine);
+  ink::installPlatformModule(engine);
 }
 
 }  // namespace inktide
