@@ -26,6 +26,7 @@ std::vector<Resolution> SdlDisplayBackend::resolutions() const {
     SDL_DisplayMode m;
     if (SDL_GetDisplayMode(display, i, &m) != 0) continue;
     const Resolution r = fromSdl(m);
+    if (r.width <= 0 || r.height <= 0) continue;  // the offscreen driver lists an empty mode
     // Modes differing only in pixel format are one resolution to the player.
     if (std::find(modes.begin(), modes.end(), r) == modes.end()) modes.push_back(r);
   }
