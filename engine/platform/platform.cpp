@@ -53,6 +53,8 @@ void Platform::endFrame() {
     screenshotOnQuit_.reset();
   }
   window_->present();
+  // Code may set the engine's rate directly rather than through Display.
+  if (const int rate = engine().targetFrameRate; rate != display_->targetFrameRate()) display_->setTargetFrameRate(rate);
   display_->waitForNextFrame();
 }
 

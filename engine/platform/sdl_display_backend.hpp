@@ -25,6 +25,7 @@ class SdlDisplayBackend : public DisplayBackend {
   bool supportsHdrRenderTextures() const override;
   void setTargetFrameRate(int framesPerSecond) override { pacer_.setTarget(framesPerSecond); }
 
+  int targetFrameRate() const { return pacer_.target(); }
   // Called after each present: sleeps out the rest of the frame at the target rate.
   void waitForNextFrame() { pacer_.wait(); }
 
