@@ -35,6 +35,7 @@ void setExclusiveMode(SDL_Window* window, int width, int height, int refreshRate
 }  // namespace
 
 SdlWindow::Impl::~Impl() {
+  if (vertexArray) glDeleteVertexArrays(1, &vertexArray);
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
 }
@@ -58,6 +59,8 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
   }
   impl->context = gl::createContext(impl->window, error);
   if (!impl->context) return nullptr;
+  glGenVertexArrays(1, &impl->vertexArray);
+  glBindVertexArray(impl->vertexArray);
   impl->windowedWidth = settings.width;
   impl->windowedHeight = settings.height;
   impl->version = gl::versionString();

@@ -14,6 +14,7 @@ struct SdlWindow::Impl {
   std::shared_ptr<VideoSubsystem> video;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  unsigned vertexArray = 0;  // core profile draws nothing without one bound, even attribute-less passes
   FullScreenMode mode = FullScreenMode::Windowed;
   int windowedWidth = 0, windowedHeight = 0;  // restored on leaving full screen
   bool vsync = false;

@@ -36,6 +36,18 @@ TEST(SdlDisplayBackend, WindowedResolutionResizesTheWindow) {
   EXPECT_EQ(display.fullScreenMode(), FullScreenMode::Windowed);
 }
 
+TEST(SdlDisplayBackend, LeavingFullScreenComesBackToTheWindowedSize) {
+  INK_OPEN_WINDOW_OR_SKIP(window);
+  SdlDisplayBackend display(window);
+  display.setResolution(240, 120, FullScreenMode::Windowed, 0);
+  display.setFullScreenMode(FullScreenMode::FullScreenWindow);
+  EXPECT_EQ(display.fullScreenMode(), FullScreenMode::FullScreenWindow);
+  // Drivers drawing into memory keep the window's size; a real screen's comes back with the full-screen size.
+  display.setFullScreenMode(FullScreenMode::Windowed);
+  EXPECT_EQ(display.fullScreenMode(), FullScreenMode::Windowed);
+  EXPECT_EQ(glm::ivec2(display.windowWidth(), display.windowHeight()), glm::ivec2(240, 120));
+}
+
 TEST(SdlDisplayBackend, HalfFloatRenderTexturesWorkOnTheSoftwareRenderer) {
   INK_OPEN_WINDOW_OR_SKIP(window);
   SdlDisplayBackend display(window);

@@ -17,6 +17,9 @@ TEST(SdlWindow, OpensWithAtLeastAnOpenGl33CoreContext) {
   GLint profile = 0;
   glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
   EXPECT_TRUE(profile & GL_CONTEXT_CORE_PROFILE_BIT);
+  GLint vertexArray = 0;
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+  EXPECT_NE(vertexArray, 0) << "core profile draws nothing without a vertex array bound";
   EXPECT_EQ(window->drawableSize(), glm::ivec2(kWidth, kHeight));
   EXPECT_EQ(window->fullScreenMode(), FullScreenMode::Windowed);
   EXPECT_FALSE(window->videoDriver().empty());
