@@ -4,7 +4,9 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/sdl_input_source.hpp"
 #include "window_fixture.hpp"
+#include <SDL.h>
 
 namespace ink::test {
 namespace {
@@ -47,6 +49,19 @@ TEST(SdlWindow, WindowedResizeTakesTheNewSize) {
   window->setMode(FullScreenMode::Windowed, 200, 100);
   EXPECT_EQ(window->size(), glm::ivec2(200, 100));
   EXPECT_EQ(window->readBackBuffer().width, window->drawableSize().x);
+}
+
+TEST(SdlWindow, ALockedCursorIsHiddenAndReportsRelativeMotion) {
+  INK_OPEN_WINDOW_OR_SKIP(window);
+  SdlInputSource input(window);
+  input.applyCursor(CursorLockMode::Locked, true);
+  if (!SDL_GetRelativeMouseMode()) GTEST_SKIP() << "the " << window->videoDriver() << " driver has no relative mouse";
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  input.applyCursor(CursorLockMode::None, true);
+  EXPECT_FALSE(SDL_GetRelativeMouseMode());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  input.applyCursor(CursorLockMode::None, false);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
 }
 
 }  // namespace
