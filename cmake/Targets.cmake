@@ -24,6 +24,10 @@ function(inktide_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE inktide_options ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  # One shared precompiled GoogleTest/GLM header for every suite: most of a test file's compile time is these headers.
+  if(TARGET inktide_test_pch)
+    target_precompile_headers(${name} REUSE_FROM inktide_test_pch)
+  endif()
   set(_props ENVIRONMENT "INKTIDE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
   if(ARG_ENVIRONMENT)
     # Test discovery splits list-valued properties, so the variables come through `env` in front of the program;

@@ -45,7 +45,8 @@ class PlatformTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     std::string why;
-    if (!VideoSubsystem::acquire(why)) GTEST_SKIP() << "no video driver can be initialised (" << why << ")";
+    video = VideoSubsystem::acquire(why);
+    if (!video) GTEST_SKIP() << "no video driver can be initialised (" << why << ")";
     installInputModule(*engine);
     installDisplayModule(*engine);
     installPlatformModule(*engine);
@@ -53,6 +54,7 @@ class PlatformTest : public EngineTest {
     ASSERT_TRUE(platform().openWindow(smallWindow(), error)) << error;
   }
   Platform& platform() { return engine->service<Platform>(); }
+  std::shared_ptr<VideoSubsystem> video;  // held, so the window does not start video a second time
   // Every pixel of the PNG is `colour`, within a step of rounding.
   void expectFilled(const std::filesystem::path& file, glm::vec4 colour) {
     const Png png = readPng(file);
