@@ -7,7 +7,9 @@
 #include "engine/input/input_module.hpp"
 #include "engine/net/net_module.hpp"
 #include "engine/physics/physics_module.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/platform/platform_module.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/render_module.hpp"
 #include "engine/tween/tween_module.hpp"
 
@@ -23,6 +25,13 @@ void installModules(ink::Engine& engine) {
   ink::installRenderModule(engine);
   ink::installAnimationModule(engine);  // after render: it takes over the model loaders
   ink::installPlatformModule(engine);
+  // Until the forward renderer draws cameras, the window at least clears to the main camera's background.
+  if (auto* platform = engine.findService<ink::Platform>())
+    platform->setClearColourSource([]() -> std::optional<glm::vec4> {
+      ink::Camera* camera = ink::Camera::main();
+      if (!camera || camera->clearFlags != ink::CameraClearFlags::SolidColor) return std::nullopt;
+      return camera->backgroundColor;
+    });
 }
 
 }  // namespace inktide
