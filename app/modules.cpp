@@ -1,9 +1,10 @@
 #include "app/modules.hpp"
 
 #include "engine/app/engine.hpp"
+#include "engine/ui/ui_module.hpp"
 
 namespace inktide {
 
-void installModules(ink::Engine&) {}
+void installModules(ink::Engine& engine) { ink::installUiModule(engine); }
 
 }  // namespace inktide
