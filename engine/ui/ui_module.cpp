@@ -2,7 +2,15 @@
 
 #include "engine/app/engine.hpp"
 #include "engine/scene/component_registry.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/input_module.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/resources/resources.hpp"
@@ -24,6 +32,16 @@ void installUiModule(Engine& engine) {
   registerComponent<RectMask2D>("RectMask2D");
   registerComponent<Image>("Image");
   registerComponent<Text>("Text");
+  registerComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+  registerComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  registerComponent<EventSystem>("EventSystem");
+  registerComponent<InputModule>("InputModule");
+  registerComponent<Button>("Button");
+  registerComponent<Toggle>("Toggle");
+  registerComponent<ToggleGroup>("ToggleGroup");
+  registerComponent<Slider>("Slider");
+  registerComponent<Dropdown>("Dropdown");
+  registerComponent<ScrollRect>("ScrollRect");
   registerImageLoaders(engine.resources());
   registerFontLoaders(engine.resources());
   UiSystem& ui = engine.service<UiSystem>();

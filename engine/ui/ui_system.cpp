@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "engine/ui/ui_revision.hpp"
 
 namespace ink::ui {
@@ -97,6 +98,8 @@ void UiSystem::visit(Transform& t, Walk w) {
     Component* p = c.get();
     if (auto* g = dynamic_cast<Graphic*>(p)) {
       if (!graphic && g->isActiveAndEnabled()) graphic = g;
+    } else if (auto* layout = dynamic_cast<LayoutGroup*>(p)) {
+      if (layout->isActiveAndEnabled()) layout->apply();
     } else if (auto* group = dynamic_cast<CanvasGroup*>(p)) {
       if (!group->isActiveAndEnabled()) continue;
       w.alpha = group->ignoreParentGroups() ? group->alpha() : w.alpha * group->alpha();
