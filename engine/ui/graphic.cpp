@@ -39,9 +39,7 @@ void Graphic::setVerticesDirty() {
 void Graphic::onEnable() { setVerticesDirty(); }
 void Graphic::onDisable() { touchUi(); }
 
-void Graphic::refresh(const glm::mat4& toCanvas, uint64_t canvasId) {
-  RectTransform& rt = rectTransform();
-  rt.ensureLayout();
+void Graphic::refresh(RectTransform& rt, const glm::mat4& toCanvas, uint64_t canvasId) {
   if (!dirty_ && builtVersion_ == rt.geometryVersion() && builtCanvas_ == canvasId) return;
   dirty_ = false;
   builtCanvas_ = canvasId;

@@ -28,8 +28,9 @@ class Graphic : public Behaviour {
   Canvas* canvas() const;
   void setVerticesDirty();
 
-  // Rebuilds the quads in canvas units when needed; `toCanvas` maps this object's space into the canvas root's.
-  void refresh(const glm::mat4& toCanvas, uint64_t canvasId);
+  // Rebuilds the quads in canvas units when needed; `rt` is this object's rect (settled) and `toCanvas` maps its
+  // space into the canvas root's.
+  void refresh(RectTransform& rt, const glm::mat4& toCanvas, uint64_t canvasId);
   const std::vector<UiQuad>& canvasQuads() const { return canvasQuads_; }
   // The rect's corners in canvas units (bottom-left, top-left, top-right, bottom-right).
   const glm::vec2* canvasCorners() const { return corners_; }

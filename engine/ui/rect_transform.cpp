@@ -66,7 +66,7 @@ void RectTransform::ensureLayout() const {
   // A parent's pending change may make this one dirty (or move it), so settle the ancestors first.
   if (!drivenRoot_)
     if (RectTransform* parent = parentRect()) parent->ensureLayout();
-  if (layoutDirty_ && !inLayout_) const_cast<RectTransform*>(this)->layout();
+  ensureOwnLayout();
 }
 
 void RectTransform::setLayoutDirty() {

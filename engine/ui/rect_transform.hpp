@@ -57,6 +57,10 @@ class RectTransform : public Transform {
   uint32_t geometryVersion() const { return geometryVersion_; }
   // Recomputes now if anything changed (also done lazily by rect()).
   void ensureLayout() const;
+  // The same when the ancestors are known to be settled (the UI update walks top-down).
+  void ensureOwnLayout() const {
+    if (layoutDirty_ && !inLayout_) const_cast<RectTransform*>(this)->layout();
+  }
   void setLayoutDirty();
 
   // A root canvas sizes its own rectangle; the layout then never moves it.

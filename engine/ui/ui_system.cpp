@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/core/game_object.hpp"
+#include "engine/scene/component_registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
@@ -89,39 +90,60 @@ bool outside(const UiQuad& q, const glm::vec4& clip) {
 }
 }  // namespace
 
+uint8_t UiSystem::roleOf(const Component& c) {
+  const ComponentType* type = &c.type();
+  for (const auto& [t, role] : roles_)
+    if (t == type) return role;
+  // dynamic_cast once per concrete type; the walk then uses static casts.
+  Component* p = const_cast<Component*>(&c);
+  uint8_t role = 0;
+  if (dynamic_cast<RectTransform*>(p)) role |= kRectRole;
+  if (dynamic_cast<Graphic*>(p)) role |= kGraphicRole;
+  if (dynamic_cast<LayoutGroup*>(p)) role |= kLayoutRole;
+  if (dynamic_cast<CanvasGroup*>(p)) role |= kGroupRole;
+  if (dynamic_cast<RectMask2D*>(p)) role |= kMaskRole;
+  roles_.emplace_back(type, role);
+  return role;
+}
+
 void UiSystem::visit(Transform& t, Walk w) {
   GameObject& object = t.gameObject();
   if (!object.activeInHierarchy()) return;
-  if (auto* rt = dynamic_cast<RectTransform*>(&t)) rt->ensureLayout();
+  RectTransform* rt = (roleOf(t) & kRectRole) ? static_cast<RectTransform*>(&t) : nullptr;
+  if (rt) rt->ensureOwnLayout();
   Graphic* graphic = nullptr;
-  for (const auto& c : object.components()) {
-    Component* p = c.get();
-    if (auto* g = dynamic_cast<Graphic*>(p)) {
-      if (!graphic && g->isActiveAndEnabled()) graphic = g;
-    } else if (auto* layout = dynamic_cast<LayoutGroup*>(p)) {
-      if (layout->isActiveAndEnabled()) layout->apply();
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(p)) {
-      if (!group->isActiveAndEnabled()) continue;
+  const auto& components = object.components();
+  for (size_t i = 1; i < components.size(); ++i) {
+    Component* p = components[i].get();
+    const uint8_t role = roleOf(*p);
+    if (role == 0) continue;
+    auto* b = static_cast<Behaviour*>(p);
+    if (!b->isActiveAndEnabled()) continue;
+    if (role & kGraphicRole) {
+      if (!graphic) graphic = static_cast<Graphic*>(p);
+    } else if (role & kLayoutRole) {
+      static_cast<LayoutGroup*>(p)->apply();
+    } else if (role & kGroupRole) {
+      auto* group = static_cast<CanvasGroup*>(p);
       w.alpha = group->ignoreParentGroups() ? group->alpha() : w.alpha * group->alpha();
       w.blocks = w.blocks && group->blocksRaycasts();
-    } else if (auto* mask = dynamic_cast<RectMask2D*>(p); mask && mask->isActiveAndEnabled()) {
-      if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
-        const Rect& r = rt->rect();
-        const glm::mat4 m = w.toCanvas * t.localToWorldMatrix();
-        const glm::vec2 corners[4] = {glm::vec2(m * glm::vec4(r.min, 0, 1)),
-                                      glm::vec2(m * glm::vec4(r.min.x, r.max().y, 0, 1)),
-                                      glm::vec2(m * glm::vec4(r.max(), 0, 1)),
-                                      glm::vec2(m * glm::vec4(r.max().x, r.min.y, 0, 1))};
-        glm::vec4 clip = clipOf(corners);
-        if (w.clipped) clip = {glm::max(glm::vec2(clip), glm::vec2(w.clip)),
-                               glm::min(glm::vec2(clip.z, clip.w), glm::vec2(w.clip.z, w.clip.w))};
-        w.clip = clip;
-        w.clipped = true;
-      }
+    } else if ((role & kMaskRole) && rt) {
+      const Rect& r = rt->rect();
+      const glm::mat4 m = w.toCanvas * t.localToWorldMatrix();
+      const glm::vec2 corners[4] = {glm::vec2(m * glm::vec4(r.min, 0, 1)),
+                                    glm::vec2(m * glm::vec4(r.min.x, r.max().y, 0, 1)),
+                                    glm::vec2(m * glm::vec4(r.max(), 0, 1)),
+                                    glm::vec2(m * glm::vec4(r.max().x, r.min.y, 0, 1))};
+      glm::vec4 clip = clipOf(corners);
+      if (w.clipped)
+        clip = {glm::max(glm::vec2(clip), glm::vec2(w.clip)),
+                glm::min(glm::vec2(clip.z, clip.w), glm::vec2(w.clip.z, w.clip.w))};
+      w.clip = clip;
+      w.clipped = true;
     }
   }
-  if (graphic) {
-    graphic->refresh(w.toCanvas * t.localToWorldMatrix(), w.canvas->instanceId());
+  if (graphic && rt) {
+    graphic->refresh(*rt, w.toCanvas * t.localToWorldMatrix(), w.canvas->instanceId());
     for (const UiQuad& q : graphic->canvasQuads()) {
       if (w.clipped && outside(q, w.clip)) continue;
       UiQuad& out = drawList_.quads.emplace_back(q);

@@ -13,6 +13,11 @@ namespace ink::ui {
 
 class Canvas;
 class Graphic;
+}  // namespace ink::ui
+namespace ink {
+class ComponentType;
+}
+namespace ink::ui {
 
 struct RaycastTarget {
   Graphic* graphic = nullptr;
@@ -48,6 +53,10 @@ class UiSystem : public Service {
   };
   void rebuild();
   void visit(Transform& t, Walk w);
+  enum : uint8_t { kRectRole = 1, kGraphicRole = 2, kLayoutRole = 4, kGroupRole = 8, kMaskRole = 16 };
+  // What the walk needs to know of a component, cached per component type.
+  uint8_t roleOf(const Component& c);
+  std::vector<std::pair<const ComponentType*, uint8_t>> roles_;
 
   glm::vec2 screen_{1280.0f, 720.0f};
   std::vector<Canvas*> canvases_;
