@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_revision.hpp"
 
 namespace ink::ui {
@@ -11,7 +12,9 @@ void CanvasGroup::setAlpha(float a) {
   touchUi();
 }
 void CanvasGroup::setInteractable(bool on) {
+  if (interactable_ == on) return;
   interactable_ = on;
+  if (isActiveAndEnabled()) Selectable::refreshSelectablesUnder(transform());
   touchUi();
 }
 void CanvasGroup::setBlocksRaycasts(bool on) {

@@ -18,6 +18,18 @@ class DropdownBlocker : public Behaviour, public IPointerClickHandler {
   }
 };
 
+// Cancelling on an item closes the popup and returns the selection to the dropdown.
+class DropdownItemCancel : public Behaviour, public ICancelHandler {
+ public:
+  Ref<Dropdown> owner;
+  void onCancel() override {
+    if (Dropdown* d = owner.get()) {
+      d->hide();
+      d->select();
+    }
+  }
+};
+
 RectTransform& makeRect(const std::string& name, RectTransform& parent) {
   GameObject& object = GameObject::createWith<RectTransform>(name);
   object.transform().setParent(&parent, false);
@@ -96,6 +108,7 @@ GameObject& Dropdown::makeItem(RectTransform& list, int index) {
   auto& button = item.gameObject().addComponent<Button>();
   button.navigation.mode = NavigationMode::Vertical;
   button.onClick.connect([this, index] { choose(index); });
+  item.gameObject().addComponent<DropdownItemCancel>().owner = this;
   RectTransform& label = makeRect("Item Label", item);
   label.setAnchors({0, 0}, {1, 1});
   label.setSizeDelta({-20, 0});

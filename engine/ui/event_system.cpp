@@ -9,16 +9,21 @@
 
 namespace ink::ui {
 namespace {
-std::vector<EventSystem*>& systems() {
-  static std::vector<EventSystem*> list;
-  return list;
+std::vector<EventSystem*>* systems() {
+  Engine* engine = Engine::tryCurrent();
+  return engine ? &engine->service<UiSystem>().eventSystems : nullptr;
 }
 }  // namespace
 
-EventSystem* EventSystem::current() { return systems().empty() ? nullptr : systems().back(); }
+EventSystem* EventSystem::current() {
+  auto* list = systems();
+  return list && !list->empty() ? list->back() : nullptr;
+}
 
-void EventSystem::onEnable() { systems().push_back(this); }
-void EventSystem::onDisable() { std::erase(systems(), this); }
+void EventSystem::onEnable() { systems()->push_back(this); }
+void EventSystem::onDisable() {
+  if (auto* list = systems()) std::erase(*list, this);
+}
 
 void EventSystem::setSelectedGameObject(GameObject* object) {
   if (selecting_ || selected_.get() == object) return;

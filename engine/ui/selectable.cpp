@@ -7,13 +7,11 @@
 
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace ink::ui {
 namespace {
-std::vector<Selectable*>& registry() {
-  static std::vector<Selectable*> list;
-  return list;
-}
+std::vector<Selectable*>& registry() { return Engine::current().service<UiSystem>().selectables; }
 glm::vec3 centreOf(const Selectable& s) {
   if (auto* rt = rectOf(s)) return rt->transformPoint(glm::vec3(rt->rect().center(), 0.0f));
   return s.transform().position();
@@ -21,6 +19,11 @@ glm::vec3 centreOf(const Selectable& s) {
 }  // namespace
 
 const std::vector<Selectable*>& Selectable::allSelectables() { return registry(); }
+
+void Selectable::refreshSelectablesUnder(const Transform& root) {
+  for (Selectable* s : registry())
+    if (&s->transform() == &root || s->transform().isChildOf(root)) s->refreshState();
+}
 
 void Selectable::onEnable() {
   registry().push_back(this);

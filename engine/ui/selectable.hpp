@@ -82,6 +82,8 @@ class Selectable : public Behaviour,
   // The nearest interactable selectable whose centre lies in `direction` (world space) from this one.
   Selectable* findSelectable(glm::vec3 direction) const;
   static const std::vector<Selectable*>& allSelectables();
+  // Re-applies the state colours below `root` (after a canvas group changed what is interactable).
+  static void refreshSelectablesUnder(const Transform& root);
 
   void onEnable() override;
   void onDisable() override;

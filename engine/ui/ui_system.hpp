@@ -13,6 +13,8 @@ namespace ink::ui {
 
 class Canvas;
 class Graphic;
+class Selectable;
+class EventSystem;
 }  // namespace ink::ui
 namespace ink {
 class ComponentType;
@@ -40,6 +42,10 @@ class UiSystem : public Service {
 
   void addCanvas(Canvas& canvas);
   void removeCanvas(Canvas& canvas);
+
+  // Enabled selectables and event systems of this engine, in the order they were enabled.
+  std::vector<Selectable*> selectables;
+  std::vector<EventSystem*> eventSystems;
 
  private:
   struct Walk {

@@ -3,6 +3,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_module.hpp"
 #include "tests/engine/ui/event_fixture.hpp"
 
@@ -177,6 +179,94 @@ TEST_F(EventSystemTest, HeldDirectionRepeatsAfterTheDelay) {
   for (int i = 0; i < 6; ++i)
     if (selected == &buttons[i]->gameObject()) index = i;
   EXPECT_EQ(index, 2);
+}
+
+TEST_F(EventSystemTest, CameraAndWorldCanvasesTakeRaysThroughTheirCamera) {
+  ui::CameraView view;  // at the origin looking down +Z
+  view.fieldOfView = 60;
+  view.aspect = 800.0f / 600.0f;
+  canvas->setRenderMode(ui::RenderMode::ScreenSpaceCamera);
+  canvas->setPlaneDistance(5);
+  canvas->setRenderCamera([&view] { return view; });
+  int centre = 0, corner = 0;
+  button(*root, "centre", {0, 0}, centre);
+  ui::Button& c = button(*root, "corner", {0, 0}, corner);
+  auto& crt = *ui::rectOf(c);
+  crt.setAnchors({1, 1}, {1, 1});
+  crt.setPivot({1, 1});
+  click({400, 300});
+  click({790, 590});
+  EXPECT_EQ(centre, 1);
+  EXPECT_EQ(corner, 1);
+
+  // A world canvas: a 2x1 sign 10 units ahead, turned to face the camera.
+  GameObject& sign = GameObject::createWith<ui::RectTransform>("Sign");
+  auto& world = sign.addComponent<ui::Canvas>();
+  world.setRenderMode(ui::RenderMode::WorldSpace);
+  world.setRenderCamera([&view] { return view; });
+  world.setSortingOrder(1);
+  auto& signRect = world.rectTransform();
+  signRect.setSizeDelta({200, 100});
+  signRect.setLocalScale({0.01f, 0.01f, 0.01f});
+  signRect.setPosition({0, 0, 10});
+  int signClicks = 0;
+  ui::Button& b = button(signRect, "sign button", {0, 0}, signClicks);
+  ui::rectOf(b)->setAnchors({0, 0}, {1, 1});
+  ui::rectOf(b)->setSizeDelta({0, 0});
+  canvas->setRenderMode(ui::RenderMode::ScreenSpaceOverlay);  // out of the way: the overlay's buttons are elsewhere
+  root->gameObject().setActive(false);
+  click({400, 300});
+  EXPECT_EQ(signClicks, 1);
+  click({400, 20});  // below the sign
+  EXPECT_EQ(signClicks, 1);
+  const auto& batches = ui().drawList().batches;
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_EQ(batches[0].mode, ui::RenderMode::WorldSpace);
+  EXPECT_TRUE(batches[0].depthTest);
+  EXPECT_EQ(batches[0].canvasToWorld, signRect.localToWorldMatrix());
+}
+
+TEST_F(EventSystemTest, GroupInteractabilityShowsOnItsButtons) {
+  int clicks = 0;
+  ui::Button& b = button(*root, "b", {0, 0}, clicks);
+  auto& group = root->gameObject().addComponent<ui::CanvasGroup>();
+  group.setInteractable(false);
+  EXPECT_EQ(b.getComponent<ui::Image>()->tint(), b.colors.disabledColor);
+  group.setInteractable(true);
+  EXPECT_EQ(b.getComponent<ui::Image>()->tint(), b.colors.normalColor);
+}
+
+TEST_F(EventSystemTest, UiFromASceneFile) {
+  writeContent("Scenes/Menu.scene", R"({"objects": [
+    {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "m_SortingOrder": 2},
+      {"type": "CanvasScaler", "m_UiScaleMode": "ScaleWithScreenSize", "m_ReferenceResolution": [400, 300]}],
+     "children": [
+      {"name": "Play", "components": [
+        {"type": "RectTransform", "m_SizeDelta": [100, 40]},
+        {"type": "Image", "m_Color": "#FF8800"},
+        {"type": "Button", "m_Colors": {"m_HighlightedColor": "#00FF00"},
+         "m_Navigation": {"m_Mode": "Explicit", "m_SelectOnDown": {"ref": "Canvas/Quit", "component": "Button"}}}]},
+      {"name": "Quit", "components": [
+        {"type": "RectTransform", "m_AnchoredPosition": [0, -60], "m_SizeDelta": [100, 40]},
+        {"type": "Image"}, {"type": "Button"}],
+       "children": [{"name": "Label", "components": [
+         {"type": "RectTransform", "m_AnchorMin": [0, 0], "m_AnchorMax": [1, 1], "m_SizeDelta": [0, 0]},
+         {"type": "Text", "m_Text": "<b>Quit</b>", "m_FontSize": 20, "m_Alignment": "MiddleCenter",
+          "m_RaycastTarget": false}]}]}]}]})");
+  root->gameObject().setActive(false);
+  engine->scenes().loadSceneImmediately("Menu", LoadSceneMode::Additive);  // keeps the event system
+  GameObject* play = GameObject::find("Play");
+  GameObject* quit = GameObject::find("Quit");
+  ASSERT_TRUE(play && quit);
+  EXPECT_EQ(play->getComponent<ui::Button>()->navigation.selectOnDown.get(), quit->getComponent<ui::Button>());
+  int quits = 0;
+  quit->getComponent<ui::Button>()->onClick.connect([&] { ++quits; });
+  click({400, 300 - 120});  // scaled by 2 from the 400x300 reference
+  EXPECT_EQ(quits, 1);
+  play->getComponent<ui::Button>()->select();
+  move({0, -1});
+  EXPECT_EQ(events->selectedGameObject(), quit);
+  EXPECT_GT(GameObject::find("Label")->getComponent<ui::Text>()->layoutResult().glyphs().size(), 3u);
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ TEST_F(WidgetsTest, DropdownOpensAListAndTakesTheChoice) {
   ASSERT_TRUE(dropdown.isExpanded());
   click({50, 50});  // outside: closes, no change
   EXPECT_FALSE(dropdown.isExpanded());
+  dropdown.onSubmit();
+  ASSERT_TRUE(dropdown.isExpanded());
+  EXPECT_EQ(events->selectedGameObject(), dropdown.items()[2].get()) << "the current choice is selected";
+  move({0, 1});
+  pointer->cancel();
+  frames(1);
+  EXPECT_FALSE(dropdown.isExpanded());
+  EXPECT_EQ(events->selectedGameObject(), &dropdown.gameObject());
   dropdown.setValue(2);
   dropdown.setValue(7);  // clamped to 2: unchanged
   EXPECT_THAT(changes, ::testing::ElementsAre(2));
