@@ -84,7 +84,11 @@ void Canvas::applyRoot(glm::vec2 screen) {
     rt.setPositionAndRotation(position, rotation);
 }
 
-void Canvas::awake() { rectTransform().setDrivenRoot(renderMode_ != RenderMode::WorldSpace); }
+void Canvas::awake() {
+  // As UI users expect, a canvas turns its object's plain transform into a rect.
+  if (!rectOf(*this)) gameObject().addComponent<RectTransform>();
+  rectTransform().setDrivenRoot(renderMode_ != RenderMode::WorldSpace);
+}
 
 void Canvas::onEnable() {
   Engine::current().service<UiSystem>().addCanvas(*this);

@@ -36,6 +36,9 @@ void Graphic::setVerticesDirty() {
   touchUi();
 }
 
+void Graphic::awake() {
+  if (!rectOf(*this)) gameObject().addComponent<RectTransform>();
+}
 void Graphic::onEnable() { setVerticesDirty(); }
 void Graphic::onDisable() { touchUi(); }
 

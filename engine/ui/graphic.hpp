@@ -35,6 +35,7 @@ class Graphic : public Behaviour {
   // The rect's corners in canvas units (bottom-left, top-left, top-right, bottom-right).
   const glm::vec2* canvasCorners() const { return corners_; }
 
+  void awake() override;
   void onEnable() override;
   void onDisable() override;
 
