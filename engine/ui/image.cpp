@@ -30,6 +30,10 @@ void Image::setFillClockwise(bool on) {
   fillClockwise_ = on;
   setVerticesDirty();
 }
+void Image::setSliced(bool on) {
+  sliced_ = on;
+  setVerticesDirty();
+}
 void Image::setPreserveAspect(bool on) {
   preserveAspect_ = on;
   setVerticesDirty();
@@ -57,6 +61,10 @@ void Image::populate(std::vector<UiQuad>& out) {
   glm::vec2 uv0 = sprite_ ? sprite_->uvMin() : glm::vec2(0.0f);
   glm::vec2 uv1 = sprite_ ? sprite_->uvMax() : glm::vec2(1.0f);
   const Texture* texture = sprite_ ? sprite_->texture.get() : nullptr;
+  if (sliced_ && fillMethod_ == FillMethod::None && sprite_ && sprite_->texture && sprite_->border != glm::vec4(0.0f)) {
+    nineSlice(out, min, max);
+    return;
+  }
   if (fillMethod_ == FillMethod::Radial360) {
     radial(out, min, max, uv0, uv1);
     return;
@@ -73,6 +81,35 @@ void Image::populate(std::vector<UiQuad>& out) {
     }
   }
   addQuad(out, min, max, uv0, uv1, finalColor(), texture);
+}
+
+void Image::nineSlice(std::vector<UiQuad>& out, glm::vec2 min, glm::vec2 max) const {
+  const Sprite& s = *sprite_;
+  const glm::vec2 texSize = glm::max(s.texture->size(), glm::vec2(1.0f));
+  // Borders in units (a sprite of 100 pixels per unit shows one pixel per unit), shrunk when the rect is smaller.
+  const float unitsPerPixel = 100.0f / std::max(s.pixelsPerUnit, 0.01f);
+  glm::vec2 lo(s.border.x, s.border.y), hi(s.border.z, s.border.w);
+  glm::vec2 loUnits = lo * unitsPerPixel, hiUnits = hi * unitsPerPixel;
+  const glm::vec2 size = max - min;
+  for (int a = 0; a < 2; ++a) {
+    const float total = loUnits[a] + hiUnits[a];
+    if (total > size[a] && total > 0.0f) {
+      const float k = size[a] / total;
+      loUnits[a] *= k;
+      hiUnits[a] *= k;
+    }
+  }
+  const glm::vec2 uv0 = s.uvMin(), uv1 = s.uvMax();
+  const float xs[4] = {min.x, min.x + loUnits.x, max.x - hiUnits.x, max.x};
+  const float ys[4] = {min.y, min.y + loUnits.y, max.y - hiUnits.y, max.y};
+  const float us[4] = {uv0.x, uv0.x + lo.x / texSize.x, uv1.x - hi.x / texSize.x, uv1.x};
+  const float vs[4] = {uv0.y, uv0.y + lo.y / texSize.y, uv1.y - hi.y / texSize.y, uv1.y};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) {
+      if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
+      addQuad(out, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, finalColor(),
+              s.texture.get());
+    }
 }
 
 void Image::radial(std::vector<UiQuad>& out, glm::vec2 min, glm::vec2 max, glm::vec2 uv0, glm::vec2 uv1) const {

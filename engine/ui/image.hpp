@@ -23,6 +23,9 @@ class Image : public Graphic {
   void setFillOrigin(int origin);
   bool fillClockwise() const { return fillClockwise_; }
   void setFillClockwise(bool on);
+  // Nine-slice: the sprite's borders keep their size and the middle stretches (unfilled images only).
+  bool sliced() const { return sliced_; }
+  void setSliced(bool on);
   bool preserveAspect() const { return preserveAspect_; }
   void setPreserveAspect(bool on);
   // Sizes the rect to the sprite's pixel size.
@@ -37,12 +40,14 @@ class Image : public Graphic {
     f.field("m_FillOrigin", &Image::fillOrigin_);
     f.field("m_FillClockwise", &Image::fillClockwise_);
     f.field("m_PreserveAspect", &Image::preserveAspect_);
+    f.field("m_Sliced", &Image::sliced_);
   }
 
  protected:
   void populate(std::vector<UiQuad>& out) override;
 
  private:
+  void nineSlice(std::vector<UiQuad>& out, glm::vec2 min, glm::vec2 max) const;
   void radial(std::vector<UiQuad>& out, glm::vec2 min, glm::vec2 max, glm::vec2 uv0, glm::vec2 uv1) const;
 
   std::shared_ptr<Sprite> sprite_;
@@ -51,6 +56,7 @@ class Image : public Graphic {
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  bool sliced_ = false;
 };
 
 }  // namespace ink::ui

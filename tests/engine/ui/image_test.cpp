@@ -66,6 +66,24 @@ TEST_F(ImageTest, PreserveAspectFitsTheSpriteInTheRect) {
   EXPECT_FLOAT_EQ(q.v[2].position.y - q.v[0].position.y, 50.0f);
 }
 
+TEST_F(ImageTest, SlicedImagesKeepTheirBorders) {
+  auto sprite = ui::Sprite::whole(std::make_shared<ui::Texture>(30, 30));
+  sprite->border = {10, 10, 10, 10};
+  auto& image = add<ui::Image>("img", *root, {0, 0}, {200, 100});
+  image.setSprite(sprite);
+  image.setSliced(true);
+  ui().update();
+  const auto& quads = ui().drawList().quads;
+  ASSERT_EQ(quads.size(), 9u);
+  EXPECT_FLOAT_EQ(quads[0].v[2].position.x - quads[0].v[0].position.x, 10.0f) << "corner keeps its size";
+  EXPECT_FLOAT_EQ(quads[4].v[2].position.x - quads[4].v[0].position.x, 180.0f) << "middle stretches";
+  EXPECT_FLOAT_EQ(quads[4].v[0].uv.x, 1.0f / 3.0f);
+  image.rectTransform().setSizeDelta({10, 10});  // smaller than the borders: they shrink to fit
+  ui().update();
+  ASSERT_EQ(quads.size(), 4u);
+  EXPECT_FLOAT_EQ(quads[0].v[2].position.x - quads[0].v[0].position.x, 5.0f);
+}
+
 TEST_F(ImageTest, CanvasGroupAlphaMultipliesDownTheHierarchy) {
   ui::RectTransform& panel = element("panel", *root);
   auto& outer = panel.gameObject().addComponent<ui::CanvasGroup>();
