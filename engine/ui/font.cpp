@@ -64,7 +64,15 @@ std::shared_ptr<Font> Font::fromFile(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Font> Font::defaultFont() {
-  static std::shared_ptr<Font> font = fromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  static std::shared_ptr<Font> font = [] {
+    const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    try {
+      return fromFile(path);
+    } catch (const std::exception& e) {
+      log::error(std::string("Cannot load the default font ") + path + ": " + e.what());
+      return std::shared_ptr<Font>();
+    }
+  }();
   return font;
 }
 

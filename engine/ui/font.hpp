@@ -26,7 +26,7 @@ class Font : public Asset {
  public:
   // Throws std::runtime_error when the file is not a font.
   static std::shared_ptr<Font> fromFile(const std::filesystem::path& file);
-  // DejaVu Sans from the system fonts, shared by every text without a font.
+  // DejaVu Sans from the system fonts, shared by every text without a font; null (logged once) when missing.
   static std::shared_ptr<Font> defaultFont();
   ~Font() override;
 

@@ -44,13 +44,23 @@ const TextSettings& Text::settings() {
   return settings_;
 }
 
-float Text::preferredWidth() { return layout_.preferredWidth(text_, settings()); }
-float Text::preferredHeight() { return layout_.preferredHeight(text_, settings(), rectTransform().rect().size.x); }
+float Text::preferredWidth() {
+  const TextSettings& s = settings();
+  return s.font ? layout_.preferredWidth(text_, s) : 0.0f;
+}
+float Text::preferredHeight() {
+  const TextSettings& s = settings();
+  return s.font ? layout_.preferredHeight(text_, s, rectTransform().rect().size.x) : 0.0f;
+}
 
-void Text::forceMeshUpdate() { layout_.layout(text_, settings(), rectTransform().rect()); }
+void Text::forceMeshUpdate() {
+  const TextSettings& s = settings();
+  if (s.font) layout_.layout(text_, s, rectTransform().rect()); else layout_.clear();
+}
 
 void Text::populate(std::vector<UiQuad>& out) {
   forceMeshUpdate();
+  if (!font_) return;
   const Texture* atlas = font_->atlas().get();
   const float alpha = finalColor().a;
   constexpr float kSlant = 0.2f;

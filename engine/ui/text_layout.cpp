@@ -131,6 +131,12 @@ void TextLayout::layout(std::string_view text, const TextSettings& s, const Rect
   }
 }
 
+void TextLayout::clear() {
+  lines_.clear();
+  glyphs_.clear();
+  renderedWidth_ = renderedHeight_ = usedSize_ = 0.0f;
+}
+
 float TextLayout::preferredWidth(std::string_view text, const TextSettings& settings) {
   parse(text, settings);
   breakLines(settings, 1.0f, -1.0f);

@@ -46,6 +46,8 @@ class TextLayout {
  public:
   // Lays `text` out in `rect` (local units); results stay until the next call.
   void layout(std::string_view text, const TextSettings& settings, const Rect& rect);
+  // Forgets the last layout (nothing to draw).
+  void clear();
   // Width and height of the text on one line per explicit break, and its height when wrapped at `width`.
   float preferredWidth(std::string_view text, const TextSettings& settings);
   float preferredHeight(std::string_view text, const TextSettings& settings, float width);

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/resources/resources.hpp"
+
 #include "engine/ui/rich_text.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
@@ -143,6 +148,25 @@ TEST_F(TextTest, GlyphQuadsUseTheFontAtlas) {
   EXPECT_EQ(quads[0].texture, text.font()->atlas().get());
   EXPECT_TRUE(quads[0].alphaTexture);
   EXPECT_GT(quads[0].v[1].position.x, quads[0].v[0].position.x) << "italic slants the top";
+}
+
+TEST_F(TextTest, FontsLoadAsResources) {
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
+  ASSERT_TRUE(in) << "fonts-dejavu-core is installed";
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  writeContent("Fonts/Title.ttf", bytes.str());
+  writeContent("Fonts/Broken.ttf", "not a font");
+  auto font = engine->resources().load<ui::Font>("Fonts/Title");
+  ASSERT_NE(font, nullptr);
+  EXPECT_NE(font, ui::Font::defaultFont());
+  EXPECT_EQ(engine->resources().load<ui::Font>("Fonts/Broken"), nullptr);
+  EXPECT_TRUE(log.contains("Fonts/Broken")) << "a broken font is reported, not fatal";
+  auto& text = add<ui::Text>("label", *root, {0, 0}, {400, 50});
+  text.setFont(font);
+  text.setText("Title");
+  text.forceMeshUpdate();
+  EXPECT_EQ(text.layoutResult().glyphs().size(), 5u);
 }
 
 }  // namespace
