@@ -106,6 +106,23 @@ void BM_OneRectMoved(benchmark::State& state) {
 }
 BENCHMARK(BM_OneRectMoved)->Unit(benchmark::kMicrosecond);
 
+// A camera canvas in front of a moving camera: the whole canvas moves, no element changes within it.
+void BM_CameraCanvasFollowsCamera(benchmark::State& state) {
+  Scene2000 s;
+  auto* canvas = s.images.front()->canvas();
+  canvas->setRenderMode(ui::RenderMode::ScreenSpaceCamera);
+  ui::CameraView view;
+  canvas->setRenderCamera([&view] { return view; });
+  s.ui->update();
+  int frame = 0;
+  for (auto _ : state) {
+    view.position.x = static_cast<float>(++frame) * 0.01f;
+    s.ui->update();
+    benchmark::DoNotOptimize(s.ui->drawList().quads.data());
+  }
+}
+BENCHMARK(BM_CameraCanvasFollowsCamera)->Unit(benchmark::kMicrosecond);
+
 void BM_NothingChanged(benchmark::State& state) {
   Scene2000 s;
   s.ui->update();

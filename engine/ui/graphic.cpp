@@ -42,21 +42,27 @@ void Graphic::awake() {
 void Graphic::onEnable() { setVerticesDirty(); }
 void Graphic::onDisable() { touchUi(); }
 
-void Graphic::refresh(RectTransform& rt, const glm::mat4& toCanvas, uint64_t canvasId) {
-  if (!dirty_ && builtVersion_ == rt.geometryVersion() && builtCanvas_ == canvasId) return;
-  dirty_ = false;
-  builtCanvas_ = canvasId;
-  local_.clear();
-  populate(local_);
-  // populate may force its own layout (text measuring); take the version after it.
-  builtVersion_ = rt.geometryVersion();
+void Graphic::refresh(RectTransform& rt, const glm::mat4& toCanvas, uint64_t canvasId, float canvasScale) {
+  // Filling is the costly part (text layout); a graphic that only moved within its canvas is just re-placed, and
+  // one whose canvas alone moved is left as it is.
+  const Rect& r = rt.settledRect();
+  const bool refill = dirty_ || r != builtRect_ || canvasId != builtCanvas_ || canvasScale != builtScale_;
+  if (!refill && toCanvas == builtToCanvas_) return;
+  if (refill) {
+    dirty_ = false;
+    builtCanvas_ = canvasId;
+    builtScale_ = canvasScale;
+    local_.clear();
+    populate(local_);
+    builtRect_ = rt.settledRect();  // populate may have forced the layout again
+  }
+  builtToCanvas_ = toCanvas;
   canvasQuads_.resize(local_.size());
   for (size_t i = 0; i < local_.size(); ++i) {
     canvasQuads_[i] = local_[i];
     for (UiVertex& v : canvasQuads_[i].v) v.position = glm::vec3(toCanvas * glm::vec4(v.position, 1.0f));
   }
-  const Rect& r = rt.rect();
-  const glm::vec2 a = r.min, b = r.max();
+  const glm::vec2 a = builtRect_.min, b = builtRect_.max();
   const glm::vec2 local[4] = {{a.x, a.y}, {a.x, b.y}, {b.x, b.y}, {b.x, a.y}};
   for (int i = 0; i < 4; ++i) corners_[i] = glm::vec2(toCanvas * glm::vec4(local[i], 0.0f, 1.0f));
 }

@@ -28,9 +28,9 @@ class Graphic : public Behaviour {
   Canvas* canvas() const;
   void setVerticesDirty();
 
-  // Rebuilds the quads in canvas units when needed; `rt` is this object's rect (settled) and `toCanvas` maps its
-  // space into the canvas root's.
-  void refresh(RectTransform& rt, const glm::mat4& toCanvas, uint64_t canvasId);
+  // Rebuilds the quads in canvas units when needed; `rt` is this object's rect (settled), `toCanvas` maps its
+  // space into the canvas root's, and `canvasScale` is the canvas's screen pixels per unit.
+  void refresh(RectTransform& rt, const glm::mat4& toCanvas, uint64_t canvasId, float canvasScale);
   const std::vector<UiQuad>& canvasQuads() const { return canvasQuads_; }
   // The rect's corners in canvas units (bottom-left, top-left, top-right, bottom-right).
   const glm::vec2* canvasCorners() const { return corners_; }
@@ -57,8 +57,10 @@ class Graphic : public Behaviour {
   glm::vec4 tint_{1.0f};
   bool raycastTarget_ = true;
   bool dirty_ = true;
-  uint32_t builtVersion_ = 0;
   uint64_t builtCanvas_ = 0;
+  float builtScale_ = 0.0f;
+  Rect builtRect_;
+  glm::mat4 builtToCanvas_{0.0f};
   std::vector<UiQuad> local_;
   std::vector<UiQuad> canvasQuads_;
   glm::vec2 corners_[4]{};

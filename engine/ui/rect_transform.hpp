@@ -61,6 +61,10 @@ class RectTransform : public Transform {
   void ensureOwnLayout() const {
     if (layoutDirty_ && !inLayout_) const_cast<RectTransform*>(this)->layout();
   }
+  const Rect& settledRect() const {
+    ensureOwnLayout();
+    return rect_;
+  }
   void setLayoutDirty();
 
   // A root canvas sizes its own rectangle; the layout then never moves it.

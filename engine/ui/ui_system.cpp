@@ -64,7 +64,7 @@ void UiSystem::rebuild() {
     batch.firstQuad = static_cast<uint32_t>(drawList_.quads.size());
     const uint32_t index = static_cast<uint32_t>(drawList_.batches.size());
     drawList_.batches.push_back(batch);
-    visit(root, {c, index, glm::inverse(batch.canvasToWorld), 1.0f, true, false, glm::vec4(0.0f)});
+    visit(root, {c, index, glm::inverse(batch.canvasToWorld), c->scaleFactor(), 1.0f, true, false, glm::vec4(0.0f)});
     drawList_.batches.back().quadCount =
         static_cast<uint32_t>(drawList_.quads.size()) - drawList_.batches.back().firstQuad;
   }
@@ -143,7 +143,7 @@ void UiSystem::visit(Transform& t, Walk w) {
     }
   }
   if (graphic && rt) {
-    graphic->refresh(*rt, w.toCanvas * t.localToWorldMatrix(), w.canvas->instanceId());
+    graphic->refresh(*rt, w.toCanvas * t.localToWorldMatrix(), w.canvas->instanceId(), w.scale);
     for (const UiQuad& q : graphic->canvasQuads()) {
       if (w.clipped && outside(q, w.clip)) continue;
       UiQuad& out = drawList_.quads.emplace_back(q);

@@ -52,6 +52,7 @@ class UiSystem : public Service {
     const Canvas* canvas;
     uint32_t batch;
     glm::mat4 toCanvas;  // world to canvas units
+    float scale;         // screen pixels per canvas unit
     float alpha;
     bool blocks;
     bool clipped;
