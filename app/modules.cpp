@@ -1,10 +1,22 @@
 #include "app/modules.hpp"
 
 #include "engine/app/engine.hpp"
+#include "engine/audio/audio_module.hpp"
+#include "engine/display/display_module.hpp"
+#include "engine/input/input_module.hpp"
+#include "engine/net/net_module.hpp"
+#include "engine/tween/tween_module.hpp"
 #include "engine/ui/ui_module.hpp"
 
 namespace inktide {
 
-void installModules(ink::Engine& engine) { ink::installUiModule(engine); }
+void installModules(ink::Engine& engine) {
+  ink::installInputModule(engine);
+  ink::installDisplayModule(engine);
+  ink::installNetModule(engine);
+  ink::installAudioModule(engine);
+  ink::installTweenModule(engine);
+  ink::installUiModule(engine);
+}
 
 }  // namespace inktide

@@ -8,6 +8,7 @@ find_package(OpenAL REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(harfbuzz CONFIG REQUIRED)
 find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
 find_package(TinyGLTF CONFIG REQUIRED)
 find_package(cxxopts CONFIG REQUIRED)
 # Debian's Bullet config file has a broken include dir; the CMake module works.

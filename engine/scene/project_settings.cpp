@@ -14,8 +14,8 @@ void applyProjectSettings(const std::filesystem::path& contentRoot) {
   if (!std::filesystem::exists(file, ec)) return;
   try {
     nlohmann::json doc = readJsonFile(file.string());
-    for (auto& [index, name] : doc.value("layers", nlohmann::json::object()).items())
-      layers::define(std::stoi(index), name.get<std::string>());
+    const nlohmann::json layerNames = doc.value("layers", nlohmann::json::object());
+    for (const auto& [index, name] : layerNames.items()) layers::define(std::stoi(index), name.get<std::string>());
   } catch (const std::exception& e) {
     log::error(file.string() + ": " + e.what());
   }

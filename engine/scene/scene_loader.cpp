@@ -80,37 +80,26 @@ bool isObjectKey(const std::string& key) {
 
 GameObject& SceneLoader::buildObject(const json& data, GameObject* parent) {
   if (!data.is_object()) ctx_->fail("an object entry must be a JSON object");
-  if (data.contains("template")) return buildInstance(data, parent);
-  std::string name = data.value("name", std::string("GameObject"));
-  ctx_->pushObject(name);
-  GameObject& object = scene_ ? world_.createObject(name, scene_) : world_.createTemplateObject(name);
+  const bool instance = data.contains("template");
+  GameObject* made = nullptr;
+  if (instance) {
+    const json& path = data["template"];
+    if (!path.is_string()) ctx_->fail("\"template\" must be a resource path");
+    auto tmpl = Engine::current().resources().load<Template>(path.get<std::string>());
+    if (!tmpl || !tmpl->root()) ctx_->fail("no template at '" + path.get<std::string>() + "'");
+    made = &Cloner::copyTree(world_, *tmpl->root(), scene_, scene_ == nullptr);
+  } else {
+    const std::string name = data.value("name", std::string("GameObject"));
+    made = scene_ ? &world_.createObject(name, scene_) : &world_.createTemplateObject(name);
+  }
+  GameObject& object = *made;
+  ctx_->pushObject(data.value("name", object.name()));
   if (parent) object.transform().attachTo(&parent->transform(), -1);
   if (!parent) roots_.push_back(&object);  // held here while it builds, so a failure frees it
   for (auto it = data.begin(); it != data.end(); ++it)
     if (!isObjectKey(it.key())) ctx_->fail("unknown key '" + it.key() + "'");
-  if (auto c = data.find("components"); c != data.end()) readComponents(object, *c, false);
-  applyCommon(object, data);
-  if (auto children = data.find("children"); children != data.end()) {
-    if (!children->is_array()) ctx_->fail("\"children\" must be a list");
-    for (const json& c : *children) buildObject(c, &object);
-  }
-  if (!parent) roots_.pop_back();
-  ctx_->popObject();
-  return object;
-}
-
-GameObject& SceneLoader::buildInstance(const json& data, GameObject* parent) {
-  const json& path = data["template"];
-  if (!path.is_string()) ctx_->fail("\"template\" must be a resource path");
-  auto tmpl = Engine::current().resources().load<Template>(path.get<std::string>());
-  if (!tmpl || !tmpl->root()) ctx_->fail("no template at '" + path.get<std::string>() + "'");
-  GameObject& object = Cloner::copyTree(world_, *tmpl->root(), scene_, scene_ == nullptr);
-  ctx_->pushObject(data.value("name", object.name()));
-  if (parent) object.transform().attachTo(&parent->transform(), -1);
-  if (!parent) roots_.push_back(&object);
-  for (auto it = data.begin(); it != data.end(); ++it)
-    if (!isObjectKey(it.key())) ctx_->fail("unknown key '" + it.key() + "'");
-  if (auto c = data.find("components"); c != data.end()) readComponents(object, *c, true);
+  // A template instance's component entries override the copy's components instead of adding new ones.
+  if (auto c = data.find("components"); c != data.end()) readComponents(object, *c, instance);
   applyCommon(object, data);
   if (auto children = data.find("children"); children != data.end()) {
     if (!children->is_array()) ctx_->fail("\"children\" must be a list");

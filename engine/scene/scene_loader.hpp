@@ -36,7 +36,6 @@ class SceneLoader {
 
  private:
   GameObject& buildObject(const nlohmann::json& data, GameObject* parent);
-  GameObject& buildInstance(const nlohmann::json& data, GameObject* parent);
   void applyCommon(GameObject& object, const nlohmann::json& data);
   void readComponents(GameObject& object, const nlohmann::json& list, bool overrides);
   void resolveReferences();

@@ -1,0 +1,42 @@
+#pragma once
+// The process-wide hub: the services built at boot, the chapter records, the play-through flags and the UI entry
+// points every other part of the game uses. Created on first use and kept for the life of the process.
+#include <memory>
+#include <string>
+
+#include "framework/core/asset_manager.hpp"
+#include "framework/core/qel_abstract_disposable.hpp"
+#include "game/flow/chapter_manager.hpp"
+
+class GameManager : public QEL::Core::QELAbstractDisposable {
+ public:
+  static GameManager& Instance();
+  // Drops the process-wide instance so a test starts from a fresh hub.
+  static void ResetInstanceForTests();
+
+  std::shared_ptr<QEL::Core::AssetManager> AssetManager;
+  std::shared_ptr<ChapterManager> ChapterOne;
+  std::shared_ptr<ChapterManager> ChapterTwo;
+
+  std::string CurrentChapter;
+  bool hasChapterTwo_SavePoint = false;
+  bool isDead = false;
+  bool isGameLoaded = false;
+
+  bool isPaused() const { return isPaused_; }
+  bool isPauseReady() const { return isPauseReady_; }
+  void LockPause() { isPauseReady_ = false; }
+  void UnlockPause() { isPauseReady_ = true; }
+
+  // ChapterTwo for TWO, otherwise ChapterOne.
+  std::shared_ptr<ChapterManager> GetChapter(Chapters chapter) const { return chapter == Chapters::TWO ? ChapterTwo : ChapterOne; }
+  static std::string GetProjectVersion() { return std::string("v1.") + "2" + "." + GetPatchVersion(); }
+  static std::string GetPatchVersion() { return "0"; }
+  void Quit();
+
+  void OnDisposed() override;
+
+ protected:
+  bool isPaused_ = false;
+  bool isPauseReady_ = false;
+};

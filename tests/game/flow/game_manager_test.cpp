@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "game/flow/game_manager.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace {
+
+class Hub : public ink::test::EngineTest {
+ protected:
+  void TearDown() override {
+    GameManager::ResetInstanceForTests();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(Hub, IsOneObjectForTheProcessAndSurvivesItsOwnDispose) {
+  GameManager& hub = GameManager::Instance();
+  EXPECT_EQ(&hub, &GameManager::Instance());
+  EXPECT_FALSE(hub.isPaused());
+  hub.Dispose();
+  EXPECT_EQ(&hub, &GameManager::Instance());
+}
+
+TEST_F(Hub, ChapterLookupAndVersionText) {
+  GameManager& hub = GameManager::Instance();
+  hub.ChapterOne = std::make_shared<ChapterManager>(Chapters::ONE);
+  hub.ChapterTwo = std::make_shared<ChapterManager>(Chapters::TWO);
+  EXPECT_EQ(hub.GetChapter(Chapters::TWO), hub.ChapterTwo);
+  for (Chapters c : {Chapters::ONE, Chapters::THREE, Chapters::FIVE}) EXPECT_EQ(hub.GetChapter(c), hub.ChapterOne);
+  EXPECT_EQ(GameManager::GetProjectVersion(), "v1.2.0");
+}
+
+TEST_F(Hub, PauseReadinessOnlyChangesThroughLockAndUnlock) {
+  GameManager& hub = GameManager::Instance();
+  hub.UnlockPause();
+  EXPECT_TRUE(hub.isPauseReady());
+  hub.LockPause();
+  EXPECT_FALSE(hub.isPauseReady());
+  hub.Quit();
+  EXPECT_TRUE(engine->quitRequested());
+}
+
+}  // namespace
