@@ -137,7 +137,8 @@ struct FieldCodec<std::vector<T>> {
     v.clear();
     v.resize(d.size());  // sized first: deferred references point into the elements
     for (std::size_t i = 0; i < d.size(); ++i) {
-      ctx.pushField("[" + std::to_string(i) + "]");
+      std::string index = std::to_string(i);  // appended, not "[" + ...: GCC 12 -Wrestrict false positive
+      ctx.pushField(index.insert(0, 1, '[').append(1, ']'));
       FieldCodec<T>::read(v[i], d.at(i), ctx);
       ctx.popField();
     }

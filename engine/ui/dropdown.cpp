@@ -99,7 +99,7 @@ void Dropdown::show() {
 }
 
 GameObject& Dropdown::makeItem(RectTransform& list, int index) {
-  RectTransform& item = makeRect("Item " + std::to_string(index) + ": " + options[index].text, list);
+  RectTransform& item = makeRect(std::string("Item ") + std::to_string(index) + ": " + options[index].text, list);
   item.setAnchors({0, 1}, {1, 1});
   item.setPivot({0.5f, 1});
   item.setSizeDelta({0, itemHeight});

@@ -167,7 +167,7 @@ TEST_F(EventSystemTest, NavigationMovesTheSelectionAndSubmitClicks) {
 TEST_F(EventSystemTest, HeldDirectionRepeatsAfterTheDelay) {
   int n = 0;
   ui::Button* buttons[6];
-  for (int i = 0; i < 6; ++i) buttons[i] = &button(*root, "b" + std::to_string(i), {0, 200.0f - 60 * i}, n);
+  for (int i = 0; i < 6; ++i) buttons[i] = &button(*root, std::string("b") + std::to_string(i), {0, 200.0f - 60 * i}, n);
   buttons[0]->select();
   pointer->setMoveAxis({0, -1});
   frames(1);   // first move at once

@@ -101,7 +101,7 @@ TEST_F(WidgetsTest, TogglesInAGroupAreExclusiveAndNotifyOnlyOnChange) {
   std::vector<std::string> log;
   ui::Toggle* toggles[3];
   for (int i = 0; i < 3; ++i) {
-    auto& t = add<ui::Toggle>("t" + std::to_string(i), *root, {0, 60.0f - 60 * i}, {100, 40});
+    auto& t = add<ui::Toggle>(std::string("t") + std::to_string(i), *root, {0, 60.0f - 60 * i}, {100, 40});
     t.gameObject().addComponent<ui::Image>();
     t.setIsOnWithoutNotify(i == 0);
     t.setGroup(&group);
@@ -154,7 +154,7 @@ TEST_F(WidgetsTest, VerticalLayoutGroupStacksActiveChildren) {
   layout.padding = {10, 10, 20, 0};
   layout.spacing = 5;
   ui::RectTransform* items[3];
-  for (int i = 0; i < 3; ++i) items[i] = &element("item" + std::to_string(i), menu, {.5f, .5f}, {.5f, .5f}, {0, 0}, {50, 40});
+  for (int i = 0; i < 3; ++i) items[i] = &element(std::string("item") + std::to_string(i), menu, {.5f, .5f}, {.5f, .5f}, {0, 0}, {50, 40});
   items[1]->gameObject().setActive(false);
   ui().update();
   EXPECT_EQ(glm::vec2(items[0]->worldCorners()[1]), glm::vec2(10, 280));
