@@ -52,7 +52,8 @@ void ScrollRect::moveContent(glm::vec2 p) {
 }
 
 void ScrollRect::onBeginDrag(PointerEventData& data) {
-  dragValid_ = content_ && viewport() && screenPointToLocal(*viewport(), data.position, dragStartLocal_);
+  // From where the press began, so that the content keeps up with the pointer past the drag threshold.
+  dragValid_ = content_ && viewport() && screenPointToLocal(*viewport(), data.pressPosition, dragStartLocal_);
   if (dragValid_) dragStartContent_ = content_->anchoredPosition();
 }
 

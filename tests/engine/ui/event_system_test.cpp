@@ -181,6 +181,35 @@ TEST_F(EventSystemTest, HeldDirectionRepeatsAfterTheDelay) {
   EXPECT_EQ(index, 2);
 }
 
+// A game's own module: here the right button acts as the left one.
+class SwappedButtonsModule : public ui::InputModule {
+ protected:
+  void readFrame() override {
+    InputModule::readFrame();
+    buttons_[0] = buttons_[1];
+    buttons_[1] = {};
+  }
+};
+
+TEST_F(EventSystemTest, GamesSpecialiseTheInputModule) {
+  destroy(*module);
+  frames(1);
+  auto& custom = events->gameObject().addComponent<SwappedButtonsModule>();
+  custom.setSource(pointer);
+  int clicks = 0;
+  button(*root, "b", {0, 0}, clicks);
+  click({400, 300}, 0);
+  EXPECT_EQ(clicks, 0);
+  pointer->moveTo({400, 300});
+  pointer->press(1);
+  frames(1);
+  EXPECT_TRUE(custom.buttonState(ui::kLeftButton).held);
+  EXPECT_EQ(custom.hovered()->name(), "b");
+  pointer->release(1);
+  frames(1);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, CameraAndWorldCanvasesTakeRaysThroughTheirCamera) {
   ui::CameraView view;  // at the origin looking down +Z
   view.fieldOfView = 60;

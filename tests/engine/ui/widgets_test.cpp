@@ -148,6 +148,44 @@ TEST_F(WidgetsTest, ScrollRectNormalisedPositionIsSettableAndScrollMovesIt) {
   EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.125f, 1e-5);
 }
 
+TEST_F(WidgetsTest, DraggingScrollsTheContentWithinItsLimits) {
+  ui::RectTransform& view = element("view", *root, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 200});
+  view.gameObject().addComponent<ui::Image>();
+  auto& scroll = view.gameObject().addComponent<ui::ScrollRect>();
+  ui::RectTransform& content = element("content", view, {0, 1}, {1, 1}, {0, 0}, {0, 600}, {0.5f, 1});
+  scroll.setContent(&content);
+  pointer->moveTo({400, 300});
+  pointer->press();
+  frames(1);
+  pointer->moveTo({400, 330});  // past the drag threshold: begins
+  frames(1);
+  pointer->moveTo({400, 420});  // dragged up 120 px: the list moves up with the pointer
+  frames(1);
+  EXPECT_FLOAT_EQ(content.anchoredPosition().y, 120.0f);
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.7f);
+  pointer->moveTo({400, 900});  // beyond the end: clamped to the bottom of the list
+  frames(1);
+  pointer->release();
+  frames(1);
+  EXPECT_FLOAT_EQ(content.anchoredPosition().y, 400.0f);
+  EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 0.0f);
+}
+
+TEST_F(WidgetsTest, HorizontalLayoutGroupAlignsAndSpacesChildren) {
+  ui::RectTransform& bar = element("bar", *root, {0, 0}, {0, 0}, {0, 0}, {300, 50}, {0, 0});
+  auto& layout = bar.gameObject().addComponent<ui::HorizontalLayoutGroup>();
+  layout.spacing = 10;
+  layout.controlChildCrossSize = false;
+  layout.childAlignment = ui::TextAnchor::MiddleCenter;
+  ui::RectTransform* items[2];
+  for (int i = 0; i < 2; ++i)
+    items[i] = &element(std::string("item") + std::to_string(i), bar, {.5f, .5f}, {.5f, .5f}, {0, 0}, {40, 20});
+  ui().update();
+  // 90 wide in all, centred in 300: from x 105; 20 high, centred in 50: from y 15.
+  EXPECT_EQ(glm::vec2(items[0]->worldCorners()[0]), glm::vec2(105, 15));
+  EXPECT_EQ(glm::vec2(items[1]->worldCorners()[2]), glm::vec2(195, 35));
+}
+
 TEST_F(WidgetsTest, VerticalLayoutGroupStacksActiveChildren) {
   ui::RectTransform& menu = element("menu", *root, {0, 0}, {0, 0}, {0, 0}, {200, 300}, {0, 0});
   auto& layout = menu.gameObject().addComponent<ui::VerticalLayoutGroup>();
