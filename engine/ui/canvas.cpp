@@ -13,7 +13,6 @@ namespace ink::ui {
 void Canvas::setRenderMode(RenderMode mode) {
   if (renderMode_ == mode) return;
   renderMode_ = mode;
-  rectTransform().setDrivenRoot(mode != RenderMode::WorldSpace);
   touchUi();
 }
 void Canvas::setSortingOrder(int order) {
@@ -87,7 +86,6 @@ void Canvas::applyRoot(glm::vec2 screen) {
 void Canvas::awake() {
   // As UI users expect, a canvas turns its object's plain transform into a rect.
   if (!rectOf(*this)) gameObject().addComponent<RectTransform>();
-  rectTransform().setDrivenRoot(renderMode_ != RenderMode::WorldSpace);
 }
 
 void Canvas::onEnable() {

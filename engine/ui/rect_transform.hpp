@@ -68,7 +68,11 @@ class RectTransform : public Transform {
   void setLayoutDirty();
 
   // A root canvas sizes its own rectangle; the layout then never moves it.
-  void setDrivenRoot(bool driven) { drivenRoot_ = driven; setLayoutDirty(); }
+  void setDrivenRoot(bool driven) {
+    if (drivenRoot_ == driven) return;
+    drivenRoot_ = driven;
+    setLayoutDirty();
+  }
 
   template <class F>
   static void reflect(F& f) {

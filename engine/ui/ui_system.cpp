@@ -38,8 +38,12 @@ void UiSystem::update() {
 
 void UiSystem::rebuild() {
   roots_.clear();
-  for (Canvas* c : canvases_)
-    if (c->isRootCanvas()) roots_.push_back(c);
+  for (Canvas* c : canvases_) {
+    // A root screen canvas sizes itself to the screen; a nested one is laid out in its parent like any rect.
+    const bool root = c->isRootCanvas();
+    c->rectTransform().setDrivenRoot(root && c->renderMode() != RenderMode::WorldSpace);
+    if (root) roots_.push_back(c);
+  }
   // 3D canvases first (drawn with the scene), overlays last; each by ascending sorting order.
   auto key = [](const Canvas* c) {
     const bool overlay = c->renderMode() == RenderMode::ScreenSpaceOverlay ||

@@ -108,6 +108,15 @@ TEST_F(RectLayoutTest, CameraCanvasSitsAtPlaneDistanceInFrontOfItsCameraWhatever
   EXPECT_TRUE(ui().drawList().batches.at(0).depthTest);
 }
 
+TEST_F(RectLayoutTest, NestedCanvasesAreLaidOutInTheirParentAndDrawInItsBatch) {
+  ui::RectTransform& panel = element("panel", *root, {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+  auto& nested = panel.gameObject().addComponent<ui::Canvas>();
+  ui().update();
+  expectNear(glm::vec2(panel.worldCorners()[2]), {400, 600}, "nested canvas keeps its anchors");
+  EXPECT_FALSE(nested.isRootCanvas());
+  EXPECT_EQ(ui().drawList().batches.size(), 1u);
+}
+
 TEST_F(RectLayoutTest, SceneFilesReplaceTheTransformWithARect) {
   writeContent("Scenes/Menu.scene", R"({"objects": [{"name": "Root", "components": [{"type": "RectTransform"},
     {"type": "Canvas"}], "children": [{"name": "Bar", "components": [
