@@ -34,6 +34,7 @@ struct Font::Impl {
   std::shared_ptr<FT_LibraryRec_> lib = library();
   FT_Face face = nullptr;
   std::unordered_map<uint64_t, GlyphInfo> glyphs;
+  std::unordered_map<uint64_t, float> kerning;
   int currentSize = 0;
   int shelfX = kPadding, shelfY = kPadding, shelfHeight = 0;
   bool fullReported = false;
@@ -58,6 +59,7 @@ std::shared_ptr<Font> Font::fromFile(const std::filesystem::path& file) {
     font->descender_ = static_cast<float>(face->descender) / em;
     font->lineHeight_ = static_cast<float>(face->height) / em;
   }
+  font->hasKerning_ = FT_HAS_KERNING(face);
   font->setName(file.stem().string());
   font->atlas_->setName(file.stem().string() + " atlas");
   return font;
@@ -132,6 +134,21 @@ const GlyphInfo& Font::glyph(uint32_t codepoint, int pixelSize, bool bold) {
   info.size = {static_cast<float>(w), static_cast<float>(h)};
   info.bearing = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top)};
   return info;
+}
+
+float Font::kerning(uint32_t left, uint32_t right, int pixelSize) {
+  if (!hasKerning_) return 0.0f;
+  Impl& m = *impl_;
+  const uint64_t key = (static_cast<uint64_t>(left & 0x1FFFFF) << 37) | (static_cast<uint64_t>(right & 0x1FFFFF) << 16) |
+                       static_cast<uint64_t>(pixelSize & 0xFFFF);
+  if (auto it = m.kerning.find(key); it != m.kerning.end()) return it->second;
+  if (m.currentSize != pixelSize) {
+    FT_Set_Pixel_Sizes(m.face, 0, static_cast<FT_UInt>(pixelSize));
+    m.currentSize = pixelSize;
+  }
+  FT_Vector delta{0, 0};
+  FT_Get_Kerning(m.face, FT_Get_Char_Index(m.face, left), FT_Get_Char_Index(m.face, right), FT_KERNING_DEFAULT, &delta);
+  return m.kerning[key] = static_cast<float>(delta.x) / 64.0f;
 }
 
 void registerFontLoaders(Resources& resources) {

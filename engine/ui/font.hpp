@@ -32,6 +32,9 @@ class Font : public Asset {
 
   // The glyph of a code point at a pixel size (bold is emboldened from the outline).
   const GlyphInfo& glyph(uint32_t codepoint, int pixelSize, bool bold);
+  // Pixels to add to the pen between two code points at a pixel size (negative pulls them together).
+  float kerning(uint32_t left, uint32_t right, int pixelSize);
+  bool hasKerning() const { return hasKerning_; }
   // Line metrics as fractions of the font size.
   float ascender() const { return ascender_; }
   float descender() const { return descender_; }  // negative, below the baseline
@@ -45,6 +48,7 @@ class Font : public Asset {
   std::unique_ptr<Impl> impl_;
   std::shared_ptr<Texture> atlas_;
   float ascender_ = 0.8f, descender_ = -0.2f, lineHeight_ = 1.15f;
+  bool hasKerning_ = false;
 };
 
 void registerFontLoaders(Resources& resources);

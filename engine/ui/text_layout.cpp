@@ -29,6 +29,13 @@ void TextLayout::breakLines(const TextSettings& s, float scale, float wrapWidth)
   const size_t n = chars_.size();
   advances_.resize(n);
   for (size_t i = 0; i < n; ++i) advances_[i] = advanceOf(s, chars_[i], scale);
+  if (s.font->hasKerning())
+    for (size_t i = 1; i < n; ++i) {
+      const StyledChar& a = chars_[i - 1];
+      const StyledChar& b = chars_[i];
+      if (a.codepoint == '\n' || b.codepoint == '\n' || a.size != b.size || a.bold != b.bold) continue;
+      advances_[i - 1] += s.font->kerning(a.codepoint, b.codepoint, pixelSize(s, a.size, scale)) / s.pixelsPerUnit;
+    }
   size_t begin = 0;
   auto close = [&](size_t end, size_t next) {
     float width = 0.0f, pen = 0.0f, size = 0.0f;

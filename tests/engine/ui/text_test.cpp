@@ -121,6 +121,19 @@ TEST_F(TextTest, SizeTagsScaleTheRenderedWidth) {
   EXPECT_NEAR(text.renderedWidth(), base * 0.5f, base * 0.08f);
 }
 
+TEST_F(TextTest, KerningPullsPairsTogether) {
+  auto& text = add<ui::Text>("label", *root, {0, 0}, {800, 100});
+  text.setFontSize(40);
+  text.setText("AV");
+  text.forceMeshUpdate();
+  const float pair = text.renderedWidth();
+  text.setText("A");
+  const float a = text.preferredWidth();
+  text.setText("V");
+  const float v = text.preferredWidth();
+  EXPECT_LT(pair, a + v);
+}
+
 TEST_F(TextTest, AlignmentAndBestFit) {
   auto& text = add<ui::Text>("label", *root, {0, 0}, {200, 50});
   text.setText("Hi");
