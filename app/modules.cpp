@@ -12,6 +12,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/render_module.hpp"
 #include "engine/tween/tween_module.hpp"
+#include "engine/ui/ui_module.hpp"
 
 namespace inktide {
 
@@ -22,6 +23,7 @@ void installModules(ink::Engine& engine) {
   ink::installAudioModule(engine);
   ink::installPhysicsModule(engine);
   ink::installTweenModule(engine);
+  ink::installUiModule(engine);
   ink::installRenderModule(engine);
   ink::installAnimationModule(engine);  // after render: it takes over the model loaders
   ink::installPlatformModule(engine);
