@@ -5,6 +5,7 @@
 #include "engine/display/display_module.hpp"
 #include "engine/input/input_module.hpp"
 #include "engine/net/net_module.hpp"
+#include "game/audio/game_audio_module.hpp"
 
 namespace inktide {
 
@@ -13,6 +14,7 @@ void installModules(ink::Engine& engine) {
   ink::installDisplayModule(engine);
   ink::installNetModule(engine);
   ink::installAudioModule(engine);
+  installGameAudio();
 }
 
 }  // namespace inktide
