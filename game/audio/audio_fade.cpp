@@ -12,7 +12,7 @@ float outQuad(float t) { return t * (2.0f - t); }
 
 ink::Routine fade(AudioObject& voice, float from, float to, float duration, std::function<void()> onComplete) {
   float elapsed = 0;
-  while (elapsed < duration) {
+  while (elapsed < duration - 1e-4f) {
     co_await ink::wait::nextFrame();
     elapsed += ink::Engine::current().time().deltaTime();
     const float t = std::min(1.0f, elapsed / duration);

@@ -38,6 +38,8 @@ AudioManager* AudioManager::Create() {
   manager.SoundEffects = &createChild(root.transform(), "[Sound Effects]");
   manager.Music = &createChild(root.transform(), "[Music]");
   manager.Dialogue = &createChild(root.transform(), "[Dialogue]");
+  AudioManager* self = &manager;
+  manager.m_FrameHook = ink::Engine::current().addHook(ink::Phase::Input, [self] { ++self->m_FrameSerial; });
   return &manager;
 }
 
@@ -199,6 +201,8 @@ void AudioManager::DisposeAll() {
 }
 
 void AudioManager::OnDisposed() {
+  if (m_FrameHook) ink::Engine::current().removeHook(m_FrameHook);
+  m_FrameHook = 0;
   DisposeAll();
   m_ActiveDialogue.reset();
   m_AudioObjectPool = {};

@@ -58,6 +58,8 @@ class AudioManager : public QEL::Core::QELBehaviour {
   std::size_t DialogueQueueLength() const { return m_DialogueQueue.size(); }
   std::size_t SoundEffectQueueLength() const { return m_SoundEffectsQueue.size(); }
   AudioObject* ActiveDialogue() const { return m_ActiveDialogue.get(); }
+  // Counts frames from their very start, so a voice can tell whether a frame has begun since it was started.
+  uint64_t FrameSerial() const { return m_FrameSerial; }
 
   void OnDisposed() override;
   void update() override;
@@ -87,4 +89,6 @@ class AudioManager : public QEL::Core::QELBehaviour {
   ink::Ref<AudioObject> m_ActiveDialogue;
   float m_SoundEffectTimer = 0;
   float m_SoundEffectLength = 0;
+  uint64_t m_FrameSerial = 0;
+  int m_FrameHook = 0;
 };

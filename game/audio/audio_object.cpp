@@ -54,7 +54,7 @@ void AudioObject::TakeSource() {
 void AudioObject::Play() {
   m_IsPaused = false;
   m_TimesPlayed = 0;
-  m_PlayFrame = ink::Engine::current().time().frameCount();
+  m_PlayFrame = m_Owner ? m_Owner->FrameSerial() : 0;
   if (!Source) return;
   Source->setClip(Clip);
   Source->setTime(0);
@@ -103,6 +103,7 @@ void AudioObject::EndLending() {
 
 void AudioObject::Lend(AudioManager& owner) {
   m_Owner = &owner;
+  m_PlayFrame = owner.FrameSerial();
   m_TimesPlayed = 0;
 }
 
@@ -122,8 +123,8 @@ void AudioObject::Resume() {
 
 void AudioObject::update() {
   if (!IsLent() || !Source || IsQueued || m_IsPaused || Source->isPlaying()) return;
-  // Started this frame: its end (or, without a clip, its silence) is judged on the next one.
-  if (ink::Engine::current().time().frameCount() == m_PlayFrame) return;
+  // Started in this frame: its end (or, without a clip, its silence) is judged on the next one.
+  if (m_Owner->FrameSerial() == m_PlayFrame) return;
   ++m_TimesPlayed;
   const bool again = Loops == -1 || (Loops > 0 && m_TimesPlayed < Loops);
   if (again && Clip) {

@@ -73,6 +73,6 @@ class AudioObject : public QEL::Core::QELBehaviour {
   int32_t m_TimesPlayed = 0;
   float m_PauseTime = 0;
   bool m_IsPaused = false;
-  uint64_t m_PlayFrame = ~uint64_t{0};
+  uint64_t m_PlayFrame = 0;  // the owner's frame serial at the last start
   uint32_t m_Generation = 1;
 };

@@ -1,5 +1,7 @@
 #include "game/audio/loop_audio.hpp"
 
+#include "engine/app/engine.hpp"
+
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
 
@@ -26,9 +28,13 @@ void LoopAudio::StopSquirting() {
   m_Routine = {};
 }
 
+// Each squirt is due a whole number of intervals after enabling, so late frames never make the rhythm drift.
 ink::Routine LoopAudio::Squirt() {
+  const ink::Time& time = ink::Engine::current().time();
+  double due = time.time();
   while (m_IsActive) {
-    co_await ink::wait::seconds(delay);
+    due += delay;
+    co_await ink::wait::seconds(static_cast<float>(due - time.time()));
     if (!m_IsActive) break;
     if (AudioManager* audio = GameManager::Instance().AudioManager.get())
       audio->PlayAtPosition(CLIP_KEY, node().position(), AudioObjectType::SOUND_EFFECT, 0, false);

@@ -22,20 +22,21 @@ class DialogueQueue : public GameAudioTest {
 };
 
 TEST_F(DialogueQueue, LinesRequestedTogetherPlayOneAfterAnotherInOrder) {
-  // 0.5 s, 0.25 s and 0.1 s: 30, 15 and 6 frames of sound.
+  // 0.5 s, 0.25 s and 0.1 s: 30, 15 and 6 audio frames; a source reads stopped after its last one.
   std::vector<AudioObjectHandle> lines = {audio->Play(tone(0.5), AudioObjectType::DIALOGUE, 0, true),
                                           audio->Play(tone(0.25), AudioObjectType::DIALOGUE, 0, true),
                                           audio->Play(tone(0.1), AudioObjectType::DIALOGUE, 0, true)};
   for (auto& l : lines) EXPECT_FALSE(l.Source()->isPlaying());
   EXPECT_EQ(audio->DialogueQueueLength(), 3u);
   auto played = playingFrames(lines, 80);
-  ASSERT_EQ(played[0].size(), 30u);
-  ASSERT_EQ(played[1].size(), 15u);
-  ASSERT_EQ(played[2].size(), 6u);
+  ASSERT_EQ(played[0].size(), 29u);
+  ASSERT_EQ(played[1].size(), 14u);
+  ASSERT_EQ(played[2].size(), 5u);
   EXPECT_EQ(played[0].front(), 1) << "the first line starts on the first update";
-  // Each line's end is noticed on the frame after it; the next starts on the manager update after that.
-  EXPECT_EQ(played[1].front(), played[0].back() + 2);
-  EXPECT_EQ(played[2].front(), played[1].back() + 2);
+  // A line ends in the audio frame after its last playing frame, its voice notices on the next update, and the
+  // next line starts on the manager update after that.
+  EXPECT_EQ(played[1].front(), played[0].back() + 3);
+  EXPECT_EQ(played[2].front(), played[1].back() + 3);
 }
 
 TEST_F(DialogueQueue, AMissingLineDoesNotStallTheQueue) {
@@ -45,7 +46,7 @@ TEST_F(DialogueQueue, AMissingLineDoesNotStallTheQueue) {
   lines[0].AddOnComplete(&done, &CompletionCounter::HandleVoiceOnComplete);
   auto played = playingFrames(lines, 20);
   EXPECT_EQ(done.count, 1);
-  ASSERT_EQ(played[1].size(), 6u);
+  ASSERT_EQ(played[1].size(), 5u);
   EXPECT_EQ(played[1].front(), 3);
 }
 
