@@ -5,6 +5,7 @@
 #include "engine/display/display_module.hpp"
 #include "engine/input/input_module.hpp"
 #include "engine/net/net_module.hpp"
+#include "engine/tween/tween_module.hpp"
 #include "game/audio/game_audio_module.hpp"
 
 namespace inktide {
@@ -14,6 +15,7 @@ void installModules(ink::Engine& engine) {
   ink::installDisplayModule(engine);
   ink::installNetModule(engine);
   ink::installAudioModule(engine);
+  ink::installTweenModule(engine);
   installGameAudio();
 }
 

@@ -1,0 +1,116 @@
+#include "tools/artgen/art_recipe.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <stb_image.h>
+
+#include "tools/artgen/png_writer.hpp"
+
+namespace ink::tools {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string render(const std::string& json, bool* alpha = nullptr) {
+  const RecipeDocument doc = RecipeDocument::parse(json, "art/test.json");
+  const ArtRecipe r = parseArtRecipe(doc);
+  if (alpha) *alpha = r.transparent;
+  return encodePng(renderArt(r), r.transparent);
+}
+
+std::string errorOf(const std::string& json) {
+  try {
+    render(json);
+  } catch (const RecipeError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+std::string inky(int seed) {
+  return R"({"output": "UI/T", "width": 160, "height": 90, "seed": )" + std::to_string(seed) + R"(,
+    "layers": [{"type": "gradient", "from": "#203040", "to": [0.1, 0.0, 0.2]},
+               {"type": "blots", "count": 4, "drips": {"chance": 1}},
+               {"type": "drips", "count": 5, "length": [5, 30]},
+               {"type": "text", "text": "Ink", "size": 40, "x": 80, "y": 60, "align": "center", "drips": {"count": 3}},
+               {"type": "vignette"}, {"type": "grain", "amount": 0.05}]})";
+}
+
+struct Decoded {
+  int w = 0, h = 0, comp = 0;
+  std::vector<unsigned char> pixels;
+};
+
+Decoded decode(const std::string& png) {
+  Decoded d;
+  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(png.data()),
+                                              static_cast<int>(png.size()), &d.w, &d.h, &d.comp, 0);
+  if (data) {
+    d.pixels.assign(data, data + static_cast<size_t>(d.w) * d.h * d.comp);
+    stbi_image_free(data);
+  }
+  return d;
+}
+
+TEST(ArtRecipe, TheSameSeedPaintsTheSameBytesAndAnotherSeedDoesNot) {
+  EXPECT_EQ(render(inky(3)), render(inky(3)));
+  EXPECT_NE(render(inky(3)), render(inky(4)));
+}
+
+TEST(ArtRecipe, PngHasTheRecipesSizeAndAlphaOnlyWhenTransparent) {
+  const Decoded opaque = decode(render(inky(1)));
+  EXPECT_EQ(opaque.w, 160);
+  EXPECT_EQ(opaque.h, 90);
+  EXPECT_EQ(opaque.comp, 3);
+  const Decoded panel = decode(render(R"({"output": "UI/P", "width": 64, "height": 32, "transparent": true,
+    "layers": [{"type": "rect", "x": 8, "y": 8, "w": 48, "h": 16, "radius": 6, "color": "#ffffff80"}]})"));
+  ASSERT_EQ(panel.comp, 4);
+  EXPECT_EQ(panel.pixels[3], 0);                        // corner: transparent
+  EXPECT_EQ(panel.pixels[(16 * 64 + 32) * 4 + 3], 128);  // inside the panel: its alpha
+}
+
+TEST(ArtRecipe, CentredTextSitsAroundItsAnchor) {
+  const Decoded d = decode(render(R"({"output": "UI/T", "width": 200, "height": 60, "background": "#000000",
+    "layers": [{"type": "text", "text": "MMMM", "size": 30, "x": 100, "y": 40, "align": "center"}]})"));
+  int left = 200, right = -1, top = 60, bottom = -1;
+  for (int y = 0; y < d.h; ++y)
+    for (int x = 0; x < d.w; ++x)
+      if (d.pixels[(y * d.w + x) * 3] > 128) {
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(right, 0);
+  EXPECT_NEAR((left + right) / 2.0, 100, 2);
+  EXPECT_NEAR(bottom, 39, 1);  // capitals rest on the baseline
+  EXPECT_NEAR(bottom - top, 22, 3);
+}
+
+TEST(ArtRecipe, ErrorsNameTheFileAndTheField) {
+  const std::string head = R"({"output": "UI/T", "width": 32, "height": 32, )";
+  struct Case { std::string json; const char* message; } cases[] = {
+      {R"({"width": 32, "layers": []})", "art/test.json: field 'output': missing (required)"},
+      {head + R"("layers": [{"type": "sparkle"}]})", "field 'layers/0/type': unknown layer type \"sparkle\" (expected one of: blots, circle"},
+      {head + R"("layers": [{"type": "rect", "x": 0, "y": 0, "w": 4, "h": 4, "color": "red"}]})", "field 'layers/0/color': expected a colour like"},
+      {head + R"("layers": [{"type": "rect", "x": 0, "y": 0, "w": 4, "h": 4, "color": [1, 2, 0]}]})", "field 'layers/0/color/1': colour channels are from 0 to 1"},
+      {head + R"("layers": [{"type": "text", "text": "x", "x": 0, "y": 0, "font": "NoSuchFont.ttf"}]})", "field 'layers/0/font': \"NoSuchFont.ttf\" not found"},
+      {head + R"("layers": [{"type": "blots", "radius": [9, 3]}]})", "field 'layers/0/radius': min is greater than max"},
+      {head + R"("layers": [{"type": "gradient", "stops": [[0.5, "#000000"], [0.2, "#ffffff"]]}]})", "field 'layers/0/stops/1/0': positions must not go backwards"},
+      {head + R"("layers": [{"type": "circle", "x": 1, "y": 1, "radius": 2, "colour": "#fff"}]})", "field 'layers/0/colour': unknown field"},
+      {R"({"output": "UI/T", "width": 0, "layers": []})", "field 'width': must be from 1 to 4096"},
+      {R"({"output": "UI/T.png", "layers": []})", "field 'output': is a resource path: leave out the extension"},
+  };
+  for (const auto& c : cases) EXPECT_THAT(errorOf(c.json), HasSubstr(c.message)) << c.json;
+}
+
+TEST(ArtRecipe, ShippedRecipesParse) {
+  const auto folder = std::filesystem::path(INKTIDE_SOURCE_DIR) / "content/recipes/art";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const RecipeDocument doc = RecipeDocument::load(entry.path());
+    EXPECT_NO_THROW(parseArtRecipe(doc)) << entry.path();
+  }
+}
+
+}  // namespace
+}  // namespace ink::tools

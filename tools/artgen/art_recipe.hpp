@@ -1,0 +1,26 @@
+#pragma once
+// An image recipe: a size, a background, and layers painted in order (gradient, vignette, grain, blots, drips,
+// rect, circle, line, text). Every random choice comes from the recipe's seed.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/canvas.hpp"
+#include "tools/toolkit/recipe.hpp"
+
+namespace ink::tools {
+
+using ArtLayer = std::function<void(Canvas&)>;
+
+struct ArtRecipe {
+  std::string output;  // resource path under content/, written as .png
+  int width = 256, height = 256;
+  bool transparent = false;  // keep an alpha channel (UI panels); else opaque RGB
+  Color background{0, 0, 0, 1};
+  std::vector<ArtLayer> layers;
+};
+
+ArtRecipe parseArtRecipe(const RecipeDocument& doc);
+Canvas renderArt(const ArtRecipe& recipe);
+
+}  // namespace ink::tools

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the content generators (Release, in build/tools) and regenerates every generated file under content/ from
+# the recipes in content/recipes/: sfx/ and music/ (sfxgen), voice/ (voicegen), art/ (artgen).
+# Outputs depend only on the recipes, so a second run reports everything "unchanged".
+#   tools/generate_content.sh            build and regenerate all
+#   tools/generate_content.sh --check    also fail when anything changed (for CI: committed content is current)
+set -euo pipefail
+export LC_ALL=C
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/tools"
+content="$root/content"
+recipes="$content/recipes"
+check=0
+[[ "${1:-}" == "--check" ]] && check=1
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINKTIDE_TESTS=OFF -DINKTIDE_BENCH=OFF \
+  -DINKTIDE_SANITIZE=OFF >/dev/null
+cmake --build "$build" -j6 --target sfxgen voicegen artgen >/dev/null
+
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+status=0
+run() {
+  local tool="$1"
+  shift
+  local files=()
+  local f
+  for f in "$@"; do [[ -f "$f" ]] && files+=("$f"); done
+  ((${#files[@]})) || return 0
+  "$build/tools/$tool/$tool" --content "$content" "${files[@]}" | sed "s|$root/||" | tee -a "$log" || status=1
+}
+run sfxgen "$recipes"/sfx/*.json "$recipes"/music/*.json
+run voicegen "$recipes"/voice/*.json
+run artgen "$recipes"/art/*.json
+
+if ((status != 0)); then
+  echo "generate_content: some recipes failed (see above)" >&2
+  exit 1
+fi
+if ((check)) && grep -q '^wrote ' "$log"; then
+  echo "generate_content: generated content was out of date (files above marked 'wrote')" >&2
+  exit 1
+fi
