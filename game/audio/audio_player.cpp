@@ -1,15 +1,10 @@
 #include "game/audio/audio_player.hpp"
 
-#include <cmath>
-
-#include "engine/app/engine.hpp"
+#include "engine/tween/transform_tweens.hpp"
+#include "engine/tween/tweens.hpp"
 #include "framework/core/qel_extensions.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
-
-namespace {
-float inOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
-}  // namespace
 
 void AudioPlayer::Init() { QELBehaviour::Init(); }
 
@@ -22,21 +17,12 @@ void AudioPlayer::OnInteract() {
   if (AudioManager* audio = GameManager::Instance().AudioManager.get())
     audio->PlayAtPosition(m_AudioClip, node().position(), AudioObjectType::SOUND_EFFECT, 0, false);
   if (!m_EnableAnimation || !m_AudioPlayer) return;
-  if (m_Pulse) stopRoutine(m_Pulse);
-  m_Pulse = startRoutine(Pulse());
+  // A use during the pulse starts it afresh from the body's own size rather than stacking a second pulse on it.
+  KillAudioTween();
+  ink::tween::scale(*m_AudioPlayer, PULSE_SCALE, PULSE_SECONDS)
+      .setLoops(-1, ink::LoopType::Yoyo)
+      .setEase(ink::Ease::InOutQuad);
   startRoutine(HandleAudioClipOnComplete(m_AudioClip ? m_AudioClip->length() : 0.0f));
-}
-
-// Endless there-and-back: 1 to 1.01 and back, 0.2 s each way, in-out-quad.
-ink::Routine AudioPlayer::Pulse() {
-  float elapsed = 0;
-  while (true) {
-    co_await ink::wait::nextFrame();
-    elapsed += ink::Engine::current().time().deltaTime();
-    const float leg = std::fmod(elapsed, 2 * PULSE_SECONDS);
-    const float t = leg < PULSE_SECONDS ? leg / PULSE_SECONDS : 2 - leg / PULSE_SECONDS;
-    if (ink::Transform* body = m_AudioPlayer.get()) body->setLocalScale(glm::vec3(1 + (PULSE_SCALE - 1) * inOutQuad(t)));
-  }
 }
 
 ink::Routine AudioPlayer::HandleAudioClipOnComplete(float delay) {
@@ -45,9 +31,10 @@ ink::Routine AudioPlayer::HandleAudioClipOnComplete(float delay) {
 }
 
 void AudioPlayer::KillAudioTween() {
-  if (m_Pulse) stopRoutine(m_Pulse);
-  m_Pulse = {};
-  if (ink::Transform* body = m_AudioPlayer.get()) body->setLocalScale(glm::vec3(1.0f));
+  ink::Transform* body = m_AudioPlayer.get();
+  if (!body) return;
+  ink::tween::killTarget(*body);
+  body->setLocalScale(glm::vec3(1.0f));
 }
 
 void AudioPlayer::OnDisposed() {

@@ -35,10 +35,8 @@ class AudioPlayer : public QEL::Core::QELBehaviour {
   static constexpr float PULSE_SECONDS = 0.2f;
 
   ink::Routine HandleAudioClipOnComplete(float delay);
-  ink::Routine Pulse();
 
   ink::Ref<ink::Transform> m_AudioPlayer;
   ink::AssetPtr<ink::AudioClip> m_AudioClip;
   bool m_EnableAnimation = true;
-  ink::RoutineHandle m_Pulse;
 };
