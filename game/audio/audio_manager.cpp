@@ -38,9 +38,12 @@ AudioManager* AudioManager::Create() {
   manager.SoundEffects = &createChild(root.transform(), "[Sound Effects]");
   manager.Music = &createChild(root.transform(), "[Music]");
   manager.Dialogue = &createChild(root.transform(), "[Dialogue]");
-  AudioManager* self = &manager;
-  manager.m_FrameHook = ink::Engine::current().addHook(ink::Phase::Input, [self] { ++self->m_FrameSerial; });
   return &manager;
+}
+
+void AudioManager::Init() {
+  QELBehaviour::Init();
+  m_FrameHook = ink::Engine::current().addHook(ink::Phase::Input, [this] { ++m_FrameSerial; });
 }
 
 ink::AssetPtr<ink::AudioClip> AudioManager::ClipFor(std::string_view clipKey) {

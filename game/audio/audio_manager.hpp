@@ -61,6 +61,7 @@ class AudioManager : public QEL::Core::QELBehaviour {
   // Counts frames from their very start, so a voice can tell whether a frame has begun since it was started.
   uint64_t FrameSerial() const { return m_FrameSerial; }
 
+  void Init() override;
   void OnDisposed() override;
   void update() override;
 

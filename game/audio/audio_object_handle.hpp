@@ -29,9 +29,11 @@ class AudioObjectHandle {
     AudioObject* voice = Get();
     return voice ? voice->Source : nullptr;
   }
-  const ink::AssetPtr<ink::AudioClip>* Clip() const {
+  // The voice's clip while the lending lasts, else none.
+  const ink::AssetPtr<ink::AudioClip>& Clip() const {
+    static const ink::AssetPtr<ink::AudioClip> none;
     AudioObject* voice = Get();
-    return voice ? &voice->Clip : nullptr;
+    return voice ? voice->Clip : none;
   }
 
   template <class T>

@@ -6,8 +6,6 @@
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
 
-void AudioPlayer::Init() { QELBehaviour::Init(); }
-
 void AudioPlayer::Interact() {
   OnInteract();
   QEL::Core::QELExtensions::Send(OnInteracted, *this);

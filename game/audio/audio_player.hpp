@@ -24,7 +24,6 @@ class AudioPlayer : public QEL::Core::QELBehaviour {
   // Stops the pulse and puts the body back to its size.
   void KillAudioTween();
 
-  void Init() override;
   void OnDisposed() override;
 
  protected:

@@ -126,9 +126,28 @@ TEST_F(AudioManagerTest, AClipByKeyIsLoadedOnceAndPlays) {
   writeToneFile("Audio/SFX/Door/Open_01", 0.2);
   AudioObjectHandle a = audio->Play("Audio/SFX/Door/Open_01");
   ASSERT_TRUE(a);
-  ASSERT_NE(*a.Clip(), nullptr);
-  EXPECT_NEAR((*a.Clip())->length(), 0.2f, 1e-3);
-  EXPECT_EQ(*a.Clip(), *audio->Play("Audio/SFX/Door/Open_01").Clip());
+  ASSERT_NE(a.Clip(), nullptr);
+  EXPECT_NEAR(a.Clip()->length(), 0.2f, 1e-3);
+  EXPECT_EQ(a.Clip(), audio->Play("Audio/SFX/Door/Open_01").Clip());
+}
+
+TEST_F(AudioManagerTest, APausedVoiceIsNotFinishedAndResumesWhereItWas) {
+  CompletionCounter done;
+  AudioObjectHandle voice = audio->Play(tone(0.5));
+  voice.AddOnComplete(&done, &CompletionCounter::HandleVoiceOnComplete);
+  frames(15);
+  voice.Pause();
+  frames(100);
+  EXPECT_EQ(done.count, 0);
+  EXPECT_NEAR(voice.Source()->time(), 0.25f, 1e-3);
+  voice.Resume();
+  EXPECT_EQ(framesUntil([&] { return done.count > 0; }), 16) << "the remaining 15 audio frames, noticed a frame later";
+}
+
+TEST_F(AudioManagerTest, MusicAskedToQueuePlaysAtOnce) {
+  AudioObjectHandle music = audio->Play(tone(0.5), AudioObjectType::MUSIC, -1, true);
+  EXPECT_FALSE(music.Get()->IsQueued);
+  EXPECT_TRUE(music.Source()->isPlaying());
 }
 
 TEST_F(AudioManagerTest, FadeOutSilencesThenCompletesOnce) {
