@@ -19,7 +19,8 @@ AudioObject* createFromTemplate() {
 // Without the template the game still needs voices, or every completion chain would stall.
 AudioObject& createByCode() {
   static bool warned = false;
-  if (!warned) ink::log::warning("No voice template at " + std::string(AudioObject::TEMPLATE_PATH) + "; building voices by code");
+  if (!warned)
+    ink::log::warning("No voice template at " + std::string(AudioObject::TEMPLATE_PATH) + "; building voices by code");
   warned = true;
   ink::GameObject& go = ink::GameObject::create(std::string(AudioObject::DEFAULT_NAME));
   go.addComponent<ink::AudioSource>().setPlayOnAwake(false);

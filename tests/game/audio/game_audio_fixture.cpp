@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 std::vector<float> sine(int frames, int frequency) {
   std::vector<float> out(static_cast<std::size_t>(frames));
-  for (int i = 0; i < frames; ++i) out[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * i / frequency));
+  for (int i = 0; i < frames; ++i)
+    out[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * i / frequency));
   return out;
 }
 }  // namespace

@@ -33,7 +33,9 @@ class GameAudioTest : public ink::test::EngineTest {
   }
   // Every voice lent now, as (voice, generation).
   std::vector<std::pair<AudioObject*, uint32_t>> lentVoices() const;
-  ink::NullAudioBackend& heard() { return dynamic_cast<ink::NullAudioBackend&>(engine->service<ink::AudioSystem>().backend()); }
+  ink::NullAudioBackend& heard() {
+    return dynamic_cast<ink::NullAudioBackend&>(engine->service<ink::AudioSystem>().backend());
+  }
 
   AudioManager* audio = nullptr;
 };
