@@ -5,6 +5,7 @@
 #include "engine/display/display_module.hpp"
 #include "engine/input/input_module.hpp"
 #include "engine/net/net_module.hpp"
+#include "engine/physics/physics_module.hpp"
 #include "engine/tween/tween_module.hpp"
 #include "game/audio/game_audio_module.hpp"
 
@@ -15,6 +16,7 @@ void installModules(ink::Engine& engine) {
   ink::installDisplayModule(engine);
   ink::installNetModule(engine);
   ink::installAudioModule(engine);
+  ink::installPhysicsModule(engine);
   ink::installTweenModule(engine);
   installGameAudio();
 }

@@ -137,7 +137,10 @@ struct FieldCodec<std::vector<T>> {
     v.clear();
     v.resize(d.size());  // sized first: deferred references point into the elements
     for (std::size_t i = 0; i < d.size(); ++i) {
-      ctx.pushField("[" + std::to_string(i) + "]");
+      std::string index = "[";  // built in steps: GCC 12 warns falsely (-Wrestrict) on "[" + to_string(i)
+      index += std::to_string(i);
+      index += ']';
+      ctx.pushField(index);
       FieldCodec<T>::read(v[i], d.at(i), ctx);
       ctx.popField();
     }

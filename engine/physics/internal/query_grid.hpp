@@ -1,0 +1,51 @@
+#pragma once
+// A uniform grid over the ground plane (x, z) of every body's bounds, for rays: Bullet's broadphase tree walks far
+// more nodes than a ray needs, while the grid visits only the cells the ray crosses, nearest first, and stops at the
+// first cell beyond the nearest hit. Bodies spanning many cells (ground meshes) are kept in a short list instead.
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace ink::physics {
+
+struct Body;
+
+class QueryGrid {
+ public:
+  static constexpr float kCellSize = 4.0f;
+
+  // Adds or re-files a body by its current bounds.
+  void place(Body& body, const glm::vec3& lo, const glm::vec3& hi);
+  void remove(Body& body);
+
+  // Calls `test(body)` for each body whose bounds the segment crosses before the nearest hit so far, large ones first,
+  // then by cell along the segment; `test` returns the nearest hit fraction so far (1 when none), and the walk stops
+  // once the next cell starts beyond it.
+  void walk(const glm::vec3& from, const glm::vec3& to, const std::function<float(Body&)>& test);
+
+ private:
+  struct Range {
+    int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+    bool large = false;
+    bool operator==(const Range&) const = default;
+  };
+  // Bounds are kept beside each body in the cells, so most candidates are rejected without touching the body.
+  struct Entry {
+    glm::vec3 lo, hi;
+    Body* body;
+  };
+  static int64_t key(int x, int z) { return (int64_t(x) << 32) ^ int64_t(uint32_t(z)); }
+  static void drop(std::vector<Entry>& list, const Body& body);
+  void unfile(Body& body, const Range& r);
+
+  std::unordered_map<int64_t, std::vector<Entry>> cells_;
+  std::vector<Entry> large_;
+  std::unordered_map<const Body*, Range> ranges_;
+  Range occupied_;  // cells ever used (grows only): long rays are clipped to it
+  uint32_t stamp_ = 0;
+};
+
+}  // namespace ink::physics
