@@ -51,6 +51,27 @@ TEST_F(AudioManagerTest, ACompletedVoiceIsTheNextRequestsAndItsOldHandleIsDead) 
   EXPECT_EQ(late.count, 0);
 }
 
+// A chain (the next line, the death sound's reload) plays from inside a completion: it gets a voice of its own.
+TEST_F(AudioManagerTest, APlayFromInsideACompletionGetsAnotherWorkingVoice) {
+  struct Chain {
+    AudioManager* audio;
+    ink::AssetPtr<ink::AudioClip> next;
+    AudioObjectHandle first, second;
+    void HandleFirstOnComplete(AudioObject& sender, const QEL::Core::EventArgs&) {
+      EXPECT_TRUE(first.Is(sender));
+      second = audio->Play(next);
+    }
+  } chain{audio, tone(0.1), {}, {}};
+  chain.first = audio->Play(tone(0.1));
+  chain.first.AddOnComplete(&chain, &Chain::HandleFirstOnComplete);
+  AudioObject* firstVoice = chain.first.Get();
+  framesUntil([&] { return chain.second.IsValid(); });
+  EXPECT_NE(chain.second.Get(), firstVoice);
+  EXPECT_TRUE(chain.second.Source()->isPlaying());
+  frames(3);
+  EXPECT_TRUE(chain.second.Source()->isPlaying()) << "returning the first voice does not touch the second";
+}
+
 TEST_F(AudioManagerTest, TwoRequestsAtOnceGetTwoVoicesAndThePoolKeepsBoth) {
   auto clip = tone(0.05);
   AudioObjectHandle a = audio->Play(clip), b = audio->Play(clip);
