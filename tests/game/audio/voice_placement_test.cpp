@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "tests/game/audio/game_audio_fixture.hpp"
 
 namespace {
@@ -55,6 +56,24 @@ TEST_F(VoicePlacement, AVoiceDestroyedWithItsParentIsSkipped) {
   EXPECT_TRUE(audio->Play(tone(0.1)));
   frames(20);
   EXPECT_EQ(audio->PoolSize(), 1u);
+}
+
+TEST_F(VoicePlacement, VoicesOutliveASceneLoadUnlessAttachedToItsObjects) {
+  writeContent("Scenes/Room.scene", R"({"objects": [{"name": "Cart"}]})");
+  writeContent("Scenes/Hall.scene", R"({"objects": [{"name": "Floor"}]})");
+  engine->scenes().loadScene("Room");
+  frames(1);
+  ink::GameObject* cart = ink::GameObject::find("Cart");
+  ASSERT_NE(cart, nullptr);
+  AudioObjectHandle music = audio->Play(tone(0.5), AudioObjectType::MUSIC, -1);
+  AudioObjectHandle rattle =
+      audio->PlayAtPosition(tone(0.5), {0, 0, 0}, AudioObjectType::SOUND_EFFECT, -1, false, &cart->transform());
+  engine->scenes().loadScene("Hall");
+  frames(2);
+  ASSERT_NE(ink::GameObject::find("Floor"), nullptr);
+  EXPECT_TRUE(music && music.Source()->isPlaying());
+  EXPECT_FALSE(rattle) << "destroyed with the cart";
+  EXPECT_TRUE(audio->Play(tone(0.1)));
 }
 
 }  // namespace
