@@ -1,11 +1,16 @@
 #include "app/runner.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "app/modules.hpp"
 #include "engine/app/engine.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/log/log.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/platform/sdl_video.hpp"
 #include "engine/scene/scene_manager.hpp"
 
 namespace inktide {
@@ -13,6 +18,8 @@ namespace inktide {
 namespace {
 constexpr const char* kFirstScene = "InitializeGame";
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// Set by scripts/play: with no display to open, play headless instead of stopping.
+constexpr const char* kHeadlessFallback = "INKTIDE_HEADLESS_FALLBACK";
 
 bool setUpLog(const Options& options) {
   ink::LogLevel level;
@@ -25,28 +32,101 @@ bool setUpLog(const Options& options) {
   if (ink::paths::ensureDir(dir)) ink::log::openFile((dir / "inktide.log").string());
   return true;
 }
-}  // namespace
 
-int run(const Options& options) {
-  if (!setUpLog(options)) return 2;
-  if (!options.headless) {
-    // The desktop window arrives with the platform module; until then the game runs headless.
-    ink::log::warning("No window runtime in this build: running headless");
-  }
+std::unique_ptr<ink::Engine> makeEngine(const Options& options, bool headless) {
   ink::EngineConfig config;
-  config.headless = true;
+  config.headless = headless;
   if (options.seed) {
     config.seed = *options.seed;
     config.seeded = true;
   }
-  ink::Engine engine(config);
-  installModules(engine);
-  const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
-  if (!engine.scenes().loadScene(scene)) return 1;
+  auto engine = std::make_unique<ink::Engine>(config);
+  installModules(*engine);
+  return engine;
+}
+
+bool loadFirstScene(ink::Engine& engine, const Options& options) {
+  return engine.scenes().loadScene(options.scene.empty() ? kFirstScene : options.scene);
+}
+
+int runHeadless(const Options& options) {
+  auto engine = makeEngine(options, true);
+  if (!loadFirstScene(*engine, options)) return 1;
   const int frames = options.frames;
-  for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.tick(kHeadlessFrame);
-  ink::log::closeFile();
+  for (int i = 0; (frames < 0 || i < frames) && !engine->quitRequested(); ++i) engine->tick(kHeadlessFrame);
   return 0;
+}
+
+ink::WindowSettings windowSettings(const Options& options) {
+  ink::WindowSettings s;
+  if (options.width > 0) {
+    s.width = options.width;
+    s.height = options.height;
+  }
+  if (options.fullscreen && !options.windowed) s.mode = ink::FullScreenMode::FullScreenWindow;
+  return s;
+}
+
+void reportNoDisplay(const std::string& why) {
+  std::fprintf(stderr, "inktide: no display to open a window on (%s).\n", why.c_str());
+  std::fprintf(stderr, "Run with --headless to play without a window.\n");
+}
+
+// Frames at the pace of the clock; the last one (by --frames, or when the game quits) becomes the screenshot.
+void runFrames(ink::Engine& engine, ink::Platform& platform, const Options& options) {
+  using Clock = std::chrono::steady_clock;
+  const int frames = options.frames;
+  if (!options.screenshot.empty()) platform.screenshotOnQuit(options.screenshot);
+  auto last = Clock::now();
+  for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+    const auto now = Clock::now();
+    const double delta = i == 0 ? kHeadlessFrame : std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (!options.screenshot.empty() && i == frames - 1) platform.requestScreenshot(options.screenshot);
+    engine.tick(delta);
+  }
+}
+
+int runWindowed(const Options& options) {
+  if (!ink::hasDisplayEnvironment() && !options.screenshot.empty()) ink::preferOffscreenVideo();
+  std::string error = "DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset";
+  // SDL falls back to drawing into memory when no display answers: an invisible window is no window to a player.
+  std::shared_ptr<ink::VideoSubsystem> video;
+  if (ink::hasDisplayEnvironment() || ink::videoDriverChosen()) video = ink::VideoSubsystem::acquire(error);
+  if (video && !ink::videoDriverChosen() && ink::isOffscreenDriver(video->driver())) {
+    error = "SDL reached no display server";
+    video.reset();
+  }
+  if (!video) {
+    if (std::getenv(kHeadlessFallback)) {
+      ink::log::warning("No display to open a window on (" + error + "): running headless");
+      return runHeadless(options);
+    }
+    reportNoDisplay(error);
+    return 1;
+  }
+  auto engine = makeEngine(options, false);
+  ink::Platform& platform = engine->service<ink::Platform>();
+  if (!platform.openWindow(windowSettings(options), error)) {
+    std::fprintf(stderr, "inktide: %s\n", error.c_str());
+    return 1;
+  }
+  if (!loadFirstScene(*engine, options)) return 1;
+  runFrames(*engine, platform, options);
+  if (!options.screenshot.empty() && platform.screenshotsWritten() == 0) {
+    const std::string why = platform.screenshotError().empty() ? "no frame was drawn" : platform.screenshotError();
+    std::fprintf(stderr, "inktide: no screenshot written: %s\n", why.c_str());
+    return 1;
+  }
+  return 0;
+}
+}  // namespace
+
+int run(const Options& options) {
+  if (!setUpLog(options)) return 2;
+  const int code = options.headless ? runHeadless(options) : runWindowed(options);
+  ink::log::closeFile();
+  return code;
 }
 
 }  // namespace inktide

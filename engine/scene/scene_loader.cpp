@@ -183,6 +183,12 @@ void SceneLoader::readComponents(GameObject& object, const json& list, bool over
     }
     json fields = entry;
     fields.erase("path");
+    if (auto enabled = fields.find("enabled"); enabled != fields.end()) {
+      auto* behaviour = dynamic_cast<Behaviour*>(target);
+      if (!behaviour || !enabled->is_boolean()) ctx_->fail("\"enabled\" is true or false, on behaviours only");
+      behaviour->setEnabled(enabled->get<bool>());
+      fields.erase(enabled);
+    }
     type->readFields(*target, DataValue(fields), *ctx_);
     ctx_->setComponent("");
   }

@@ -22,7 +22,8 @@ constexpr const char* kFullScene = R"({
   "objects": [
     { "name": "Room", "id": "room", "layer": "Water", "position": [1, 2, 3], "rotation": [0, 90, 0],
       "children": [
-        { "name": "Lamp", "components": [ { "type": "BrightLamp", "m_Intensity": 2.5, "m_Glow": 1 } ] },
+        { "name": "Lamp", "components": [ { "type": "BrightLamp", "m_Intensity": 2.5, "m_Glow": 1 },
+                                          { "type": "Lamp", "enabled": false } ] },
         { "name": "Door", "active": false, "tag": "Player" }
       ] },
     { "name": "Brain", "components": [ {
@@ -59,6 +60,8 @@ TEST_F(SceneLoading, FillsEveryKindOfFieldAndKeepsCodeDefaults) {
   ASSERT_NE(lamp, nullptr);
   EXPECT_EQ(lamp->m_Intensity, 2.5f);
   EXPECT_EQ(lamp->m_Glow, 1.0f);
+  EXPECT_TRUE(lamp->enabled());
+  EXPECT_FALSE(lamp->gameObject().getComponents<Lamp>().at(1)->enabled());  // "enabled": false in the file
   ASSERT_TRUE(e.m_Door);
   EXPECT_FALSE(e.m_Door->activeSelf());
   EXPECT_EQ(e.m_Door->tag(), "Player");

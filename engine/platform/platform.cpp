@@ -1,0 +1,72 @@
+#include "engine/platform/platform.hpp"
+
+#include "engine/display/display.hpp"
+#include "engine/input/input.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/sdl_display_backend.hpp"
+#include "engine/platform/sdl_input_source.hpp"
+#include "engine/platform/sdl_window.hpp"
+
+namespace ink {
+
+bool Platform::openWindow(const WindowSettings& settings, std::string& error) {
+  window_ = SdlWindow::open(settings, error);
+  if (!window_) return false;
+  input_ = std::make_shared<SdlInputSource>(window_);
+  display_ = std::make_shared<SdlDisplayBackend>(window_);
+  Engine& e = engine();
+  if (Input* in = e.findService<Input>())
+    in->setSource(input_);
+  else
+    pumpsOwnEvents_ = true;
+  if (Display* d = e.findService<Display>()) d->setBackend(display_);
+  display_->setTargetFrameRate(e.targetFrameRate);
+  return true;
+}
+
+glm::vec4 Platform::clearColour() const {
+  if (clearColour_)
+    if (const auto colour = clearColour_()) return *colour;
+  return kInkBlue;
+}
+
+void Platform::afterInput() {
+  if (!input_) return;
+  if (pumpsOwnEvents_) {
+    unread_.beginFrame();
+    input_->poll(unread_, {});
+  }
+  if (input_->closeRequested()) engine().quit();
+}
+
+void Platform::beginRender() {
+  if (window_) window_->clear(clearColour());
+}
+
+void Platform::endFrame() {
+  if (!window_) return;
+  if (screenshotNow_) {
+    writeScreenshot(*screenshotNow_);
+    screenshotNow_.reset();
+  } else if (screenshotOnQuit_ && engine().quitRequested()) {
+    writeScreenshot(*screenshotOnQuit_);
+    screenshotOnQuit_.reset();
+  }
+  window_->present();
+  // Code may set the engine's rate directly rather than through Display.
+  if (const int rate = engine().targetFrameRate; rate != display_->targetFrameRate()) display_->setTargetFrameRate(rate);
+  display_->waitForNextFrame();
+}
+
+void Platform::writeScreenshot(const std::filesystem::path& file) {
+  std::string error;
+  if (writePng(window_->readBackBuffer(), file, error)) {
+    ++screenshotsWritten_;
+    log::info("Screenshot written to " + file.string());
+  } else {
+    screenshotError_ = error;
+    log::error("Screenshot: " + error);
+  }
+}
+
+}  // namespace ink

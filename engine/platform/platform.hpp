@@ -1,0 +1,70 @@
+#pragma once
+// The desktop runtime's per-engine state: the window, its input source and display backend given to the Input and
+// Display services, and the frame's clear, screenshot and present. Until a window opens it does nothing, so
+// headless runs and tests never touch a display.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/app/engine.hpp"
+#include "engine/input/device_state.hpp"
+#include "engine/platform/window_settings.hpp"
+
+namespace ink {
+
+class SdlWindow;
+class SdlInputSource;
+class SdlDisplayBackend;
+
+// What a frame shows before anything is drawn on it: ink darkness.
+inline constexpr glm::vec4 kInkBlue{0.035f, 0.055f, 0.11f, 1.0f};
+
+class Platform : public Service {
+ public:
+  using ClearColourSource = std::function<std::optional<glm::vec4>()>;
+
+  void bind(Engine& engine) { engine_ = &engine; }
+  // Opens the window and hands its input source and display backend to the engine's Input and Display services.
+  bool openWindow(const WindowSettings& settings, std::string& error);
+  bool hasWindow() const { return window_ != nullptr; }
+  SdlWindow* window() const { return window_.get(); }
+  SdlInputSource* input() const { return input_.get(); }
+  SdlDisplayBackend* display() const { return display_.get(); }
+
+  // The renderer names the main camera's background here; without a colour the frame clears to kInkBlue.
+  void setClearColourSource(ClearColourSource source) { clearColour_ = std::move(source); }
+  glm::vec4 clearColour() const;
+
+  // Writes the back buffer as PNG at the end of this frame, before it is presented.
+  void requestScreenshot(std::filesystem::path file) { screenshotNow_ = std::move(file); }
+  // Writes the last frame before the engine quits.
+  void screenshotOnQuit(std::filesystem::path file) { screenshotOnQuit_ = std::move(file); }
+  int screenshotsWritten() const { return screenshotsWritten_; }
+  const std::string& screenshotError() const { return screenshotError_; }
+
+  // Frame hooks, installed by the module.
+  void afterInput();   // the window's close button quits the engine
+  void beginRender();  // clears the back buffer
+  void endFrame();     // screenshot, present, pace
+
+ private:
+  Engine& engine() const { return engine_ ? *engine_ : Engine::current(); }
+  void writeScreenshot(const std::filesystem::path& file);
+
+  Engine* engine_ = nullptr;
+  std::shared_ptr<SdlWindow> window_;
+  std::shared_ptr<SdlInputSource> input_;
+  std::shared_ptr<SdlDisplayBackend> display_;
+  bool pumpsOwnEvents_ = false;  // no Input service samples the source
+  DeviceState unread_;
+  ClearColourSource clearColour_;
+  std::optional<std::filesystem::path> screenshotNow_, screenshotOnQuit_;
+  int screenshotsWritten_ = 0;
+  std::string screenshotError_;
+};
+
+}  // namespace ink
