@@ -9,7 +9,7 @@ void LightFlickerAudio::InitOnComplete() {
 }
 
 void LightFlickerAudio::update() {
-  ink::Behaviour* light = m_FlickeringLight.get();
+  ink::Light* light = m_FlickeringLight.get();
   m_IsFlickering = light && light->isActiveAndEnabled();
   if (!m_IsFlickering) {
     if (m_HoldsVoice) m_LightFlickerAudioObject.Clear();

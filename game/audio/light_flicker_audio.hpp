@@ -2,6 +2,7 @@
 // Buzzes at a lamp while the lamp's light is switched on; the buzz follows the light within one frame and restarts
 // from its beginning each time the light comes back on.
 #include "engine/audio/audio_clip.hpp"
+#include "engine/render/light.hpp"
 #include "framework/core/qel_behaviour.hpp"
 #include "game/audio/audio_object_handle.hpp"
 
@@ -19,8 +20,8 @@ class LightFlickerAudio : public QEL::Core::QELBehaviour {
   void update() override;
 
  private:
-  // The light component (any behaviour: it counts as switched on while active and enabled).
-  ink::Ref<ink::Behaviour> m_FlickeringLight;
+  // Switched on while the light component is enabled on an active object (its intensity may flicker freely).
+  ink::Ref<ink::Light> m_FlickeringLight;
   AudioObjectHandle m_LightFlickerAudioObject;
   bool m_HoldsVoice = false;
   ink::AssetPtr<ink::AudioClip> m_LightFlickerClip;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
+#include "engine/render/render_module.hpp"
 #include "game/audio/audio_player.hpp"
 #include "game/audio/light_flicker_audio.hpp"
 #include "game/audio/loop_audio.hpp"
@@ -11,8 +12,6 @@
 #include "tests/game/audio/game_audio_fixture.hpp"
 
 namespace {
-
-struct Lamp : ink::Behaviour {};
 
 class AudioHelpers : public GameAudioTest {
  protected:
@@ -79,14 +78,13 @@ TEST_F(AudioHelpers, LoopAudioReenabledWaitsAFullInterval) {
 }
 
 TEST_F(AudioHelpers, TheBuzzFollowsItsLightAndRestartsFromTheBeginning) {
+  ink::installRenderModule(*engine);
   writeToneFile(LightFlickerAudio::CLIP_KEY, 0.5);
   writeContent("Props/FlickerLamp.prefab", R"({"name": "FlickerLamp", "position": [2, 3, 0],
-    "components": [{"type": "FlickerLampLight"}, {"type": "LightFlickerAudio",
-                    "m_FlickeringLight": {"ref": "FlickerLamp", "component": "FlickerLampLight"}}]})");
-  ink::registerComponent<Lamp>("FlickerLampLight");
+    "components": [{"type": "Light"}, {"type": "LightFlickerAudio", "m_FlickeringLight": {"ref": "FlickerLamp"}}]})");
   ink::GameObject* lampObject = GameManager::Instance().AssetManager->CreateAsset("Props/FlickerLamp");
   ASSERT_NE(lampObject, nullptr);
-  Lamp& light = *lampObject->getComponent<Lamp>();
+  ink::Light& light = *lampObject->getComponent<ink::Light>();
   frames(1);
   auto buzz = lentVoices();
   ASSERT_EQ(buzz.size(), 1u);
