@@ -13,6 +13,7 @@
 #include "engine/render/render_module.hpp"
 #include "engine/tween/tween_module.hpp"
 #include "engine/ui/ui_module.hpp"
+#include "game/audio/game_audio_module.hpp"
 
 namespace inktide {
 
@@ -34,6 +35,8 @@ void installModules(ink::Engine& engine) {
       if (!camera || camera->clearFlags != ink::CameraClearFlags::SolidColor) return std::nullopt;
       return camera->backgroundColor;
     });
+  // The game's own component types.
+  installGameAudio();
 }
 
 }  // namespace inktide

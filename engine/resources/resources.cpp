@@ -13,11 +13,16 @@ Resources::Resources(fs::path root) : root_(std::move(root)) {}
 
 std::string Resources::normalize(std::string_view path) {
   std::string out;
+  normalize(path, out);
+  return out;
+}
+
+void Resources::normalize(std::string_view path, std::string& out) {
+  out.clear();
   out.reserve(path.size());
   for (char c : path) out.push_back(c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   while (!out.empty() && out.back() == '/') out.pop_back();
   while (!out.empty() && out.front() == '/') out.erase(out.begin());
-  return out;
 }
 
 void Resources::registerLoader(std::string extension, AssetLoader loader) {

@@ -58,6 +58,8 @@ class Resources {
 
   // Lower-cases and trims a resource path the way lookups compare it.
   static std::string normalize(std::string_view path);
+  // The same into `out`, reusing its storage (no allocation once it is large enough).
+  static void normalize(std::string_view path, std::string& out);
 
  private:
   struct Entry {

@@ -3,11 +3,14 @@
 namespace QEL::Core {
 
 std::shared_ptr<ink::Asset> AssetManager::lookup(std::string_view assetKey) {
-  const std::string key = ink::Resources::normalize(assetKey);
-  auto it = m_Assets.find(key);
+  // Normalised into a kept buffer: a cached lookup (every sound played by path) allocates nothing.
+  ink::Resources::normalize(assetKey, m_KeyScratch);
+  auto it = m_Assets.find(m_KeyScratch);
   if (it == m_Assets.end()) {
     // A miss is logged once by the store and then remembered: it is not retried this run.
-    it = m_Assets.emplace(key, resources().loadAny(assetKey)).first;
+    std::string key = m_KeyScratch;  // loading may look other assets up
+    std::shared_ptr<ink::Asset> asset = resources().loadAny(assetKey);
+    it = m_Assets.emplace(std::move(key), std::move(asset)).first;
   }
   return it->second;
 }

@@ -76,6 +76,7 @@ class AssetManager : public QELAbstractDisposable {
   const std::vector<std::shared_ptr<ink::Asset>>& sheet(std::string_view lookupKey);
 
   std::map<std::string, std::shared_ptr<ink::Asset>, std::less<>> m_Assets;
+  std::string m_KeyScratch;
   std::map<std::string, std::shared_ptr<void>, std::less<>> m_AssetsLists;
   std::map<std::string, std::vector<std::shared_ptr<ink::Asset>>, std::less<>> m_SpriteAssets;
 };

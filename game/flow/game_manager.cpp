@@ -16,6 +16,15 @@ GameManager& GameManager::Instance() {
 
 void GameManager::ResetInstanceForTests() { instance().reset(); }
 
+ink::AssetPtr<ink::AudioClip> GameManager::GetAudioClip(std::string_view assetKey) const {
+  return AssetManager ? AssetManager->GetAsset<ink::AudioClip>(assetKey) : nullptr;
+}
+
+const std::vector<ink::AssetPtr<ink::AudioClip>>& GameManager::GetAudioClips(std::string_view folderKey) const {
+  static const std::vector<ink::AssetPtr<ink::AudioClip>> none;
+  return AssetManager ? AssetManager->GetAssets<ink::AudioClip>(folderKey) : none;
+}
+
 void GameManager::Quit() { ink::Engine::current().quit(); }
 
 void GameManager::OnDisposed() {

@@ -3,10 +3,17 @@
 // points every other part of the game uses. Created on first use and kept for the life of the process.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/object.hpp"
 
 #include "framework/core/asset_manager.hpp"
 #include "framework/core/qel_abstract_disposable.hpp"
 #include "game/flow/chapter_manager.hpp"
+
+class AudioManager;
 
 class GameManager : public QEL::Core::QELAbstractDisposable {
  public:
@@ -15,6 +22,8 @@ class GameManager : public QEL::Core::QELAbstractDisposable {
   static void ResetInstanceForTests();
 
   std::shared_ptr<QEL::Core::AssetManager> AssetManager;
+  // The manager lives on its persistent root object; the handle reads null once that object is gone.
+  ink::Ref<::AudioManager> AudioManager;
   std::shared_ptr<ChapterManager> ChapterOne;
   std::shared_ptr<ChapterManager> ChapterTwo;
 
@@ -33,6 +42,10 @@ class GameManager : public QEL::Core::QELAbstractDisposable {
   static std::string GetProjectVersion() { return std::string("v1.") + "2" + "." + GetPatchVersion(); }
   static std::string GetPatchVersion() { return "0"; }
   void Quit();
+
+  // A clip by resource path, or none; a folder's clips in name order.
+  ink::AssetPtr<ink::AudioClip> GetAudioClip(std::string_view assetKey) const;
+  const std::vector<ink::AssetPtr<ink::AudioClip>>& GetAudioClips(std::string_view folderKey) const;
 
   void OnDisposed() override;
 
