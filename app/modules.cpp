@@ -14,6 +14,7 @@
 #include "engine/tween/tween_module.hpp"
 #include "engine/ui/ui_module.hpp"
 #include "game/audio/game_audio_module.hpp"
+#include "game/boot/game_boot_module.hpp"
 
 namespace inktide {
 
@@ -37,6 +38,7 @@ void installModules(ink::Engine& engine) {
     });
   // The game's own component types.
   installGameAudio();
+  installGameBoot();
 }
 
 }  // namespace inktide
