@@ -32,6 +32,8 @@ class Platform : public Service {
   bool openWindow(const WindowSettings& settings, std::string& error);
   bool hasWindow() const { return window_ != nullptr; }
   SdlWindow* window() const { return window_.get(); }
+  // For a renderer whose GL objects must be freed while the window's context still lives.
+  std::shared_ptr<SdlWindow> sharedWindow() const { return window_; }
   SdlInputSource* input() const { return input_.get(); }
   SdlDisplayBackend* display() const { return display_.get(); }
 

@@ -1,0 +1,124 @@
+// The OpenGL renderer in a small hidden window: the demo scene's lit and unlit areas, the bloom halo around the
+// bulb, and shader errors that name the program, the stage and the driver's log.
+#include <cstdlib>
+
+#include <glm/common.hpp>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include "engine/platform/platform.hpp"
+#include "engine/platform/platform_module.hpp"
+#include "engine/platform/sdl_video.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/render_gl/gl_program.hpp"
+#include "engine/render_gl/gl_render_backend.hpp"
+#include "engine/render_gl/render_gl_module.hpp"
+#include "tests/support/engine_fixture.hpp"
+#include "demo_scene.hpp"
+
+namespace ink::test {
+namespace {
+
+constexpr int kWidth = 160, kHeight = 90;
+
+struct Shot {
+  int width = 0, height = 0;
+  std::vector<glm::vec3> pixels;  // 0..1
+  // Mean brightness of the square of half-size `r` pixels around a viewport point.
+  float meanAround(glm::vec2 viewport, int r) const {
+    const int cx = int(viewport.x * float(width)), cy = int((1.0f - viewport.y) * float(height));
+    float sum = 0.0f;
+    int n = 0;
+    for (int y = std::max(cy - r, 0); y <= std::min(cy + r, height - 1); ++y)
+      for (int x = std::max(cx - r, 0); x <= std::min(cx + r, width - 1); ++x, ++n)
+        sum += glm::dot(pixels[size_t(y * width + x)], glm::vec3(1.0f / 3.0f));
+    return n ? sum / float(n) : 0.0f;
+  }
+  float mean() const { return meanAround({0.5f, 0.5f}, std::max(width, height)); }
+};
+
+class ForwardRendererTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::string why;
+    video = VideoSubsystem::acquire(why);
+    if (!video) GTEST_SKIP() << "no video driver can be initialised (" << why << ")";
+    installRenderGlModule(*engine);
+    WindowSettings w;
+    w.width = kWidth;
+    w.height = kHeight;
+    w.hidden = true;
+    w.vsync = false;
+    std::string error;
+    ASSERT_TRUE(platform().openWindow(w, error)) << error;
+    scene = demo::build();
+  }
+  Platform& platform() { return engine->service<Platform>(); }
+  GlRenderBackend* backend() { return dynamic_cast<GlRenderBackend*>(&engine->service<RenderService>().backend()); }
+
+  Shot shoot(const std::string& name) {
+    const auto file = dir.path() / (name + ".png");
+    platform().requestScreenshot(file);
+    frames(1);
+    // INKTIDE_KEEP_SHOTS=folder keeps the images to look at.
+    if (const char* keep = std::getenv("INKTIDE_KEEP_SHOTS"))
+      std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+          std::filesystem::copy_options::overwrite_existing);
+    Shot shot;
+    int channels = 0;
+    stbi_uc* data = stbi_load(file.string().c_str(), &shot.width, &shot.height, &channels, 3);
+    if (!data) return shot;
+    for (int i = 0; i < shot.width * shot.height; ++i)
+      shot.pixels.emplace_back(data[i * 3] / 255.0f, data[i * 3 + 1] / 255.0f, data[i * 3 + 2] / 255.0f);
+    stbi_image_free(data);
+    return shot;
+  }
+  glm::vec2 onScreen(glm::vec3 world) const { return glm::vec2(scene.camera->worldToViewportPoint(world)); }
+
+  std::shared_ptr<VideoSubsystem> video;
+  demo::Scene scene;
+};
+
+TEST_F(ForwardRendererTest, TheLightBrightensWhatItReachesAndLeavesTheRestDark) {
+  frames(1);
+  ASSERT_NE(backend(), nullptr) << "the GL backend did not start";
+  EXPECT_GE(backend()->lastDrawCalls(), 5);  // floor, three cubes, bulb
+  const Shot lit = shoot("lit");
+  ASSERT_EQ(lit.width, kWidth);
+  const glm::vec2 nearLight = onScreen({0.0f, 1.0f, 0.0f});  // the middle cube's face under the bulb
+  const glm::vec2 farFloor = onScreen(scene.farCorner);
+  EXPECT_GT(lit.meanAround(nearLight, 2), lit.meanAround(farFloor, 2) + 0.2f);
+
+  scene.light->setEnabled(false);
+  const Shot dark = shoot("unlit");
+  EXPECT_LT(dark.meanAround(nearLight, 2), lit.meanAround(nearLight, 2) - 0.2f);
+  EXPECT_LT(dark.mean(), lit.mean());
+}
+
+TEST_F(ForwardRendererTest, BloomRaisesTheBrightnessAroundTheBulb) {
+  scene.post->profile.bloom.enabled = false;
+  frames(1);
+  const Shot plain = shoot("no-bloom");
+  scene.post->profile.bloom.enabled = true;
+  const Shot bloomed = shoot("bloom");
+  // A ring just outside the bulb: the square around it minus the bulb itself.
+  const glm::vec2 bulb = onScreen(scene.bulb);
+  auto ring = [&](const Shot& s) { return s.meanAround(bulb, 8) * 17.0f * 17.0f - s.meanAround(bulb, 2) * 25.0f; };
+  EXPECT_GT(ring(bloomed), ring(plain) * 1.05f);
+  EXPECT_GT(bloomed.mean(), plain.mean());
+}
+
+TEST_F(ForwardRendererTest, AShaderThatDoesNotCompileNamesItsProgramStageAndLog) {
+  frames(1);
+  gl::Program program;
+  std::string error;
+  const char* vertex = "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
+  const char* broken = "#version 330 core\nout vec4 o;\nvoid main() { o = undefinedThing; }\n";
+  EXPECT_FALSE(program.build("ink surface", vertex, broken, error));
+  EXPECT_NE(error.find("ink surface (fragment stage): "), std::string::npos) << error;
+  EXPECT_NE(error.find("undefinedThing"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace ink::test
