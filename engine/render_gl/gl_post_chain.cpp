@@ -38,9 +38,9 @@ void PostChain::fullscreen() const {
 }
 
 void PostChain::blurred(const RenderTarget& scene, float threshold, RenderTarget& a, RenderTarget& b, bool halfFloat) {
-  const glm::ivec2 half = glm::max(scene.size() / 2, glm::ivec2(1));
-  a.ensure(half, halfFloat, false);
-  b.ensure(half, halfFloat, false);
+  const glm::ivec2 reduced = glm::max(scene.size() / 4, glm::ivec2(1));
+  a.ensure(reduced, halfFloat, false);
+  b.ensure(reduced, halfFloat, false);
   a.bind();
   bright_.use();
   glUniform1i(bright_.uniform("u_source"), 0);
@@ -50,11 +50,11 @@ void PostChain::blurred(const RenderTarget& scene, float threshold, RenderTarget
   blur_.use();
   glUniform1i(blur_.uniform("u_source"), 0);
   b.bind();
-  glUniform2f(blur_.uniform("u_step"), 1.0f / float(half.x), 0.0f);
+  glUniform2f(blur_.uniform("u_step"), 1.0f / float(reduced.x), 0.0f);
   bindTexture(0, a.colour());
   fullscreen();
   a.bind();
-  glUniform2f(blur_.uniform("u_step"), 0.0f, 1.0f / float(half.y));
+  glUniform2f(blur_.uniform("u_step"), 0.0f, 1.0f / float(reduced.y));
   bindTexture(0, b.colour());
   fullscreen();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The post chain from the HDR scene target to the window: bright pass and separable blur at half resolution for
+// The post chain from the HDR scene target to the window: bright pass and separable blur at reduced resolution for
 // bloom, a blurred copy for depth of field, then vignette, grain and tone mapping in one composite (internal).
 #include <optional>
 #include <string>
