@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include "engine/core/transform.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/platform_module.hpp"
 #include "engine/platform/sdl_video.hpp"
@@ -107,6 +108,37 @@ TEST_F(ForwardRendererTest, BloomRaisesTheBrightnessAroundTheBulb) {
   auto ring = [&](const Shot& s) { return s.meanAround(bulb, 8) * 17.0f * 17.0f - s.meanAround(bulb, 2) * 25.0f; };
   EXPECT_GT(ring(bloomed), ring(plain) * 1.05f);
   EXPECT_GT(bloomed.mean(), plain.mean());
+}
+
+// A weapon-style overlay: a second camera in the right half clears depth only and draws only its layer.
+TEST_F(ForwardRendererTest, AnOverlayCameraDrawsItsLayerInItsViewportOverTheMainPicture) {
+  constexpr int kOverlayLayer = 8;
+  scene.camera->cullingMask.value &= ~(1u << kOverlayLayer);
+  GameObject& overlayObject = GameObject::create("Overlay Camera");
+  overlayObject.transform().setPositionAndRotation(
+      scene.camera->transform().position(), scene.camera->transform().rotation());
+  Camera& overlay = overlayObject.addComponent<Camera>();
+  overlay.depth = 1.0f;
+  overlay.clearFlags = CameraClearFlags::Depth;
+  overlay.cullingMask = LayerMask{1u << kOverlayLayer};
+  overlay.rect = {0.5f, 0.0f, 0.5f, 1.0f};
+  MeshRenderer& gun = demo::addShape("Gun", PrimitiveType::Cube,
+      overlayObject.transform().position() + overlayObject.transform().forward() * 3.0f, glm::vec3(0.5f), {1, 0, 0, 1});
+  gun.gameObject().setLayer(kOverlayLayer);
+  gun.sharedMaterial()->shader = "Unlit/Color";
+
+  const Shot shot = shoot("overlay");
+  ASSERT_EQ(shot.width, kWidth);
+  int redLeft = 0, redRight = 0;
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      const glm::vec3 p = shot.pixels[size_t(y * shot.width + x)];
+      if (p.r > 0.5f && p.g < 0.1f && p.b < 0.1f) ++(x < shot.width / 2 ? redLeft : redRight);
+    }
+  EXPECT_EQ(redLeft, 0) << "the main camera drew the overlay's layer";
+  EXPECT_GT(redRight, 20);
+  // The main camera's lit floor still shows beside the overlay's cube.
+  EXPECT_GT(shot.meanAround(onScreen({1.5f, 0.0f, -1.0f}), 1), 0.05f);
 }
 
 TEST_F(ForwardRendererTest, AShaderThatDoesNotCompileNamesItsProgramStageAndLog) {
