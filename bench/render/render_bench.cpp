@@ -53,7 +53,8 @@ void BM_EngineDemoScene(benchmark::State& state) {
   Engine engine(config);
   installRenderGlModule(engine);
   if (!engine.service<Platform>().openWindow(benchWindow(), error)) return state.SkipWithError(error.c_str());
-  demo::build(int(state.range(0)));
+  const demo::Scene scene = demo::build(int(state.range(0)));
+  scene.post->setEnabled(state.range(1) != 0);
   engine.runFrames(3);
   for (auto _ : state) {
     engine.runFrames(1);
@@ -61,7 +62,8 @@ void BM_EngineDemoScene(benchmark::State& state) {
   }
   reportFrames(state);
 }
-BENCHMARK(BM_EngineDemoScene)->Arg(3)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Second arg: 0 turns the camera's post stack off (no bloom or tone mapping), to tell scene from post costs.
+BENCHMARK(BM_EngineDemoScene)->Args({3, 1})->Args({400, 1})->Args({3, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same objects drawn straight from a list: one program, the one light, bloom and tone mapping.
 void BM_BareGlDemoScene(benchmark::State& state) {
