@@ -75,6 +75,14 @@ class ForwardRendererTest : public EngineTest {
     stbi_image_free(data);
     return shot;
   }
+  // How much neighbouring pixels differ: edges and detail, lost to blur.
+  static float sharpness(const Shot& s) {
+    float sum = 0.0f;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 1; x < s.width; ++x)
+        sum += glm::length(s.pixels[size_t(y * s.width + x)] - s.pixels[size_t(y * s.width + x - 1)]);
+    return sum;
+  }
   glm::vec2 onScreen(glm::vec3 world) const { return glm::vec2(scene.camera->worldToViewportPoint(world)); }
 
   std::shared_ptr<VideoSubsystem> video;
@@ -108,6 +116,38 @@ TEST_F(ForwardRendererTest, BloomRaisesTheBrightnessAroundTheBulb) {
   auto ring = [&](const Shot& s) { return s.meanAround(bulb, 8) * 17.0f * 17.0f - s.meanAround(bulb, 2) * 25.0f; };
   EXPECT_GT(ring(bloomed), ring(plain) * 1.05f);
   EXPECT_GT(bloomed.mean(), plain.mean());
+}
+
+TEST_F(ForwardRendererTest, DepthOfFieldBlursWhatIsOutOfFocus) {
+  auto& dof = scene.post->profile.depthOfField;
+  scene.post->profile.bloom.enabled = false;
+  frames(1);
+  const float sharp = sharpness(shoot("sharp"));
+  dof.enabled = true;
+  dof.focusDistance = 0.0f;  // nothing in focus
+  const float blurred = sharpness(shoot("all-blurred"));
+  EXPECT_LT(blurred, sharp * 0.8f);
+  dof.focusDistance = glm::length(scene.camera->transform().position() - glm::vec3(0.0f, 0.5f, 0.5f));
+  dof.aperture = 16.0f;
+  const float focused = sharpness(shoot("focused"));
+  EXPECT_GT(focused, blurred);
+}
+
+TEST_F(ForwardRendererTest, ATransparentObjectBlendsOverWhatIsBehindIt) {
+  const glm::vec3 middleCube{0.0f, 0.5f, 0.0f};
+  const glm::vec3 eye = scene.camera->transform().position();
+  MeshRenderer& glass = demo::addShape("Glass", PrimitiveType::Cube, glm::mix(eye, middleCube, 0.5f), glm::vec3(1.0f),
+      {0.0f, 0.2f, 1.0f, 0.5f});
+  glass.sharedMaterial()->shader = "Unlit/Transparent";
+  glass.gameObject().setActive(false);
+  frames(1);
+  const glm::vec2 at = onScreen({0.0f, 0.6f, -0.5f});  // the middle cube's lit front, behind the glass
+  const glm::vec3 behind = shoot("without-glass").pixels[size_t(int((1.0f - at.y) * kHeight) * kWidth + int(at.x * kWidth))];
+  glass.gameObject().setActive(true);
+  const glm::vec3 through = shoot("with-glass").pixels[size_t(int((1.0f - at.y) * kHeight) * kWidth + int(at.x * kWidth))];
+  EXPECT_GT(through.b, behind.b + 0.1f);
+  EXPECT_LT(through.r, behind.r);
+  EXPECT_GT(through.r, 0.1f) << "the glass hides what is behind it";
 }
 
 // A weapon-style overlay: a second camera in the right half clears depth only and draws only its layer.
