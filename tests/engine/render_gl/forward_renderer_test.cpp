@@ -105,6 +105,57 @@ TEST_F(ForwardRendererTest, TheLightBrightensWhatItReachesAndLeavesTheRestDark) 
   EXPECT_LT(dark.mean(), lit.mean());
 }
 
+// Each kind of light, placed above the left cube, lights its top; the spot's cone leaves the floor beside it dark, though in range.
+TEST_F(ForwardRendererTest, DirectionalPointAndSpotLightsEachLightWhatTheyFace) {
+  scene.light->setEnabled(false);
+  scene.post->profile.bloom.enabled = false;
+  frames(1);
+  const glm::vec2 top = onScreen({-2.0f, 1.0f, 0.5f}), beside = onScreen({-3.5f, 0.0f, -1.0f});
+  const Shot dark = shoot("no-light");
+  struct Case {
+    LightType type;
+    bool lightsBeside;
+  };
+  for (const Case& c : {Case{LightType::Directional, true}, Case{LightType::Point, true}, Case{LightType::Spot, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    GameObject& o = GameObject::create("Test Light");
+    o.transform().setPosition({-2.0f, 2.5f, 0.5f});
+    o.transform().setEulerAngles({90.0f, 0.0f, 0.0f});  // facing down
+    Light& light = o.addComponent<Light>();
+    light.lightType = c.type;
+    light.range = 6.0f;
+    light.intensity = 3.0f;
+    light.spotAngle = 30.0f;
+    const Shot lit = shoot("light");
+    EXPECT_GT(lit.meanAround(top, 1), dark.meanAround(top, 1) + 0.15f);
+    EXPECT_EQ(lit.meanAround(beside, 1) > dark.meanAround(beside, 1) + 0.05f, c.lightsBeside);
+    o.setActive(false);
+    destroy(o);
+  }
+}
+
+TEST_F(ForwardRendererTest, LinearFogTurnsTheFarFloorToTheFogColour) {
+  scene.post->setEnabled(false);  // untouched colours, so the fog colour reads back as set
+  scene.light->setEnabled(false);
+  RenderSettings& s = renderSettings();
+  s.ambientLight = glm::vec4(1.0f);
+  s.fog = true;
+  s.fogMode = FogMode::Linear;
+  s.fogColor = {0.0f, 0.5f, 0.0f, 1.0f};
+  s.fogStartDistance = 4.0f;
+  s.fogEndDistance = 9.0f;
+  frames(1);
+  const Shot shot = shoot("fog");
+  const auto at = [&](glm::vec3 world) {
+    const glm::vec2 v = onScreen(world);
+    return shot.pixels[size_t(int((1.0f - v.y) * float(kHeight)) * kWidth + int(v.x * float(kWidth)))];
+  };
+  const glm::vec3 farFloor = at({3.0f, 0.0f, 4.8f}), nearFloor = at({1.5f, 0.0f, -2.0f});
+  EXPECT_NEAR(farFloor.g, 0.5f, 0.06f);
+  EXPECT_LT(farFloor.r, 0.06f);
+  EXPECT_GT(nearFloor.r, 0.4f) << "fog reached inside its start distance";
+}
+
 TEST_F(ForwardRendererTest, BloomRaisesTheBrightnessAroundTheBulb) {
   scene.post->profile.bloom.enabled = false;
   frames(1);
