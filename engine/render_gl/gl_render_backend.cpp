@@ -47,9 +47,17 @@ void GlRenderBackend::beginFrame(const FrameData& frame) {
   gl_->postInputs.frame = frames_;
   gl_->scene.ensure(screenSize(), halfFloat_, true);
   gl_->scene.bind();
+  baseCleared_ = false;
+}
+
+// Fill rate is the cost on a software rasteriser: the base clear is skipped when the first camera clears it all.
+void GlRenderBackend::clearToBase() {
+  if (baseCleared_) return;
+  baseCleared_ = true;
   glDisable(GL_SCISSOR_TEST);
   glClearColor(baseClear_.r, baseClear_.g, baseClear_.b, 1.0f);
   glClearDepth(1.0);
+  glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -58,6 +66,10 @@ void GlRenderBackend::drawView(const CameraView& view) {
   const glm::vec2 size(gl_->scene.size());
   const glm::ivec2 origin(glm::vec2(camera.rect.x, camera.rect.y) * size);
   const glm::ivec2 extent(glm::vec2(camera.rect.z, camera.rect.w) * size);
+  const bool clearsAll = origin == glm::ivec2(0) && extent == gl_->scene.size() &&
+                         (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
+  if (clearsAll) baseCleared_ = true;
+  clearToBase();
   glViewport(origin.x, origin.y, extent.x, extent.y);
   glScissor(origin.x, origin.y, extent.x, extent.y);
   glEnable(GL_SCISSOR_TEST);
@@ -86,6 +98,7 @@ void GlRenderBackend::drawView(const CameraView& view) {
 }
 
 void GlRenderBackend::endFrame() {
+  clearToBase();
   gl_->post.apply(gl_->scene, gl_->postInputs, screenSize(), halfFloat_);
   if (++frames_ % 120 == 0) gl_->forward.meshes().sweep();
 }

@@ -32,11 +32,13 @@ class GlRenderBackend : public RenderBackend {
  private:
   struct Gl;
   explicit GlRenderBackend(std::shared_ptr<SdlWindow> window);
+  void clearToBase();
   std::shared_ptr<SdlWindow> window_;  // held: its context outlives the GL objects
   std::unique_ptr<Gl> gl_;
   FrameData frame_;
   glm::vec4 baseClear_{0.0f, 0.0f, 0.0f, 1.0f};
   bool halfFloat_ = false;
+  bool baseCleared_ = false;
   int drawCalls_ = 0;
   unsigned frames_ = 0;
 };

@@ -38,6 +38,7 @@ void installRenderGlModule(Engine& engine) {
       }
       state.backend = backend.get();
       render.setBackend(std::move(backend));
+      platform.setClearsBackBuffer(false);  // the post chain's composite covers it
     }
     state.backend->setBaseClearColour(platform.clearColour());
   }, -500);
