@@ -11,6 +11,7 @@
 #include "engine/platform/platform_module.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_module.hpp"
+#include "engine/render_gl/render_gl_module.hpp"
 #include "engine/tween/tween_module.hpp"
 #include "engine/ui/ui_module.hpp"
 #include "game/audio/game_audio_module.hpp"
@@ -29,7 +30,8 @@ void installModules(ink::Engine& engine) {
   ink::installRenderModule(engine);
   ink::installAnimationModule(engine);  // after render: it takes over the model loaders
   ink::installPlatformModule(engine);
-  // Until the forward renderer draws cameras, the window at least clears to the main camera's background.
+  ink::installRenderGlModule(engine);
+  // The renderer's scene target starts from the main camera's background.
   if (auto* platform = engine.findService<ink::Platform>())
     platform->setClearColourSource([]() -> std::optional<glm::vec4> {
       ink::Camera* camera = ink::Camera::main();
