@@ -81,7 +81,7 @@ void QueryGrid::unfile(Body& body, const Range& r) {
       }
 }
 
-void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, const std::function<float(Body&)>& test) {
+void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, TestFn test, void* context) {
   if (++stamp_ == 0) {
     for (auto& [b, r] : ranges_) const_cast<Body*>(b)->queryStamp = 0;
     stamp_ = 1;
@@ -107,7 +107,7 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, const std::func
     return true;
   };
   for (size_t i = 0; i < large_.size(); ++i)
-    if (reaches(large_[i])) nearest = test(*large_[i].body);
+    if (reaches(large_[i])) nearest = test(context, *large_[i].body);
   // Clip the segment to the occupied cells, then visit the cells along it in order (a 2D digital differential
   // analyser over x and z).
   const float dx = delta.x, dz = delta.z;
@@ -147,7 +147,7 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, const std::func
         Body& body = *list[i].body;
         if (body.queryStamp == stamp_) continue;
         body.queryStamp = stamp_;
-        nearest = test(body);
+        nearest = test(context, body);
       }
     }
     if (cx == endX && cz == endZ) return;

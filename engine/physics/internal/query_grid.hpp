@@ -3,7 +3,7 @@
 // more nodes than a ray needs, while the grid visits only the cells the ray crosses, nearest first, and stops at the
 // first cell beyond the nearest hit. Bodies spanning many cells (ground meshes) are kept in a short list instead.
 #include <cstdint>
-#include <functional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -24,9 +24,16 @@ class QueryGrid {
   // Calls `test(body)` for each body whose bounds the segment crosses before the nearest hit so far, large ones first,
   // then by cell along the segment; `test` returns the nearest hit fraction so far (1 when none), and the walk stops
   // once the next cell starts beyond it.
-  void walk(const glm::vec3& from, const glm::vec3& to, const std::function<float(Body&)>& test);
+  template <class Test>
+  void walk(const glm::vec3& from, const glm::vec3& to, Test&& test) {
+    using T = std::remove_reference_t<Test>;
+    walk(from, to, [](void* t, Body& b) -> float { return (*static_cast<T*>(t))(b); }, &test);
+  }
 
  private:
+  using TestFn = float (*)(void*, Body&);  // no std::function: a ray must not allocate
+  void walk(const glm::vec3& from, const glm::vec3& to, TestFn test, void* context);
+
   struct Range {
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
     bool large = false;

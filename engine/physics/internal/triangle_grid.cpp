@@ -1,0 +1,133 @@
+#include "engine/physics/internal/triangle_grid.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionShapes/btStridingMeshInterface.h>
+#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
+#include <glm/geometric.hpp>
+
+namespace ink::physics {
+namespace {
+
+constexpr float kTrianglesPerCell = 2.0f;  // aimed at; measured fastest for ground-like meshes
+constexpr int kMaxCellsPerAxis = 1024;
+// Crossings this far outside an edge (as a fraction of the triangle) still count, so rays meeting a seam between
+// two triangles do not slip through it; Bullet's own ray test allows the same.
+constexpr float kEdge = 1e-4f;
+
+bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+std::unique_ptr<TriangleGrid> TriangleGrid::fromMesh(const btStridingMeshInterface& mesh) {
+  struct Collect : btInternalTriangleIndexCallback {
+    std::vector<Triangle> triangles;
+    void internalProcessTriangleIndex(btVector3* t, int, int) override {
+      const glm::vec3 a(t[0].x(), t[0].y(), t[0].z()), b(t[1].x(), t[1].y(), t[1].z()), c(t[2].x(), t[2].y(), t[2].z());
+      triangles.push_back({a, b - a, c - a});
+    }
+  } collect;
+  const btVector3 huge(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  mesh.InternalProcessAllTriangles(&collect, -huge, huge);
+  if (collect.triangles.empty()) return nullptr;
+  return std::make_unique<TriangleGrid>(std::move(collect.triangles));
+}
+
+TriangleGrid::TriangleGrid(std::vector<Triangle> triangles) {
+  // Triangles that cannot be hit (no area, or not finite) are left out.
+  std::erase_if(triangles, [](const Triangle& t) {
+    return !finite(t.a) || !finite(t.ab) || !finite(t.ac) || glm::dot(glm::cross(t.ab, t.ac), glm::cross(t.ab, t.ac)) == 0.0f;
+  });
+  triangles_ = std::move(triangles);
+  if (triangles_.empty()) return;
+  glm::vec3 lo(INFINITY), hi(-INFINITY);
+  for (const Triangle& t : triangles_)
+    for (const glm::vec3& p : {t.a, t.a + t.ab, t.a + t.ac}) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+  const glm::vec3 extent = hi - lo;
+  up_ = extent.x < extent.y ? (extent.x < extent.z ? 0 : 2) : (extent.y < extent.z ? 1 : 2);
+  u_ = up_ == 0 ? 1 : 0;
+  v_ = up_ == 2 ? 1 : 2;
+  origin_ = {lo[u_], lo[v_]};
+  const float wide = std::max(extent[u_], extent[v_]);
+  const float area = std::max(extent[u_], wide * 1e-3f) * std::max(extent[v_], wide * 1e-3f);
+  size_ = std::max({std::sqrt(area * kTrianglesPerCell / float(triangles_.size())), wide / kMaxCellsPerAxis, 1e-4f});
+  const int nx = std::min(int(extent[u_] / size_) + 1, kMaxCellsPerAxis);
+  const int nz = std::min(int(extent[v_] / size_) + 1, kMaxCellsPerAxis);
+  cells_ = {0, 0, nx - 1, nz - 1};
+  auto rectOf = [&](const Triangle& t) {
+    const glm::vec2 a = flat(t.a), b = flat(t.a + t.ab), c = flat(t.a + t.ac);
+    const glm::vec2 l = glm::min(a, glm::min(b, c)), h = glm::max(a, glm::max(b, c));
+    auto at = [&](float x, int n) { return std::clamp(int(std::floor(x / size_)), 0, n - 1); };
+    return CellRect{at(l.x, nx), at(l.y, nz), at(h.x, nx), at(h.y, nz)};
+  };
+  first_.assign(size_t(nx) * nz + 1, 0);
+  span_.assign(size_t(nx) * nz, glm::vec2(INFINITY, -INFINITY));
+  for (const Triangle& t : triangles_) {
+    const CellRect r = rectOf(t);
+    const float low = std::min({t.a[up_], t.a[up_] + t.ab[up_], t.a[up_] + t.ac[up_]});
+    const float high = std::max({t.a[up_], t.a[up_] + t.ab[up_], t.a[up_] + t.ac[up_]});
+    for (int z = r.z0; z <= r.z1; ++z)
+      for (int x = r.x0; x <= r.x1; ++x) {
+        const size_t cell = size_t(z) * nx + x;
+        ++first_[cell + 1];
+        span_[cell] = {std::min(span_[cell].x, low), std::max(span_[cell].y, high)};
+      }
+  }
+  for (size_t i = 1; i < first_.size(); ++i) first_[i] += first_[i - 1];
+  items_.resize(first_.back());
+  std::vector<uint32_t> fill(first_.begin(), first_.end() - 1);
+  for (uint32_t i = 0; i < triangles_.size(); ++i) {
+    const CellRect r = rectOf(triangles_[i]);
+    for (int z = r.z0; z <= r.z1; ++z)
+      for (int x = r.x0; x <= r.x1; ++x) items_[fill[size_t(z) * nx + x]++] = i;
+  }
+  // Heights are compared with a little slack: a crossing just outside an edge counts.
+  const float slack = 1e-4f * (wide + extent[up_]);
+  for (glm::vec2& s : span_) s += glm::vec2(-slack, slack);
+}
+
+void TriangleGrid::testCell(int cell, const glm::vec3& from, const glm::vec3& d, float after, Hit& hit) const {
+  for (uint32_t i = first_[cell], end = first_[cell + 1]; i < end; ++i) {
+    const Triangle& t = triangles_[items_[i]];
+    const glm::vec3 p = glm::cross(d, t.ac);
+    const float det = glm::dot(t.ab, p);
+    if (det == 0.0f) continue;  // parallel to the plane
+    const float inv = 1.0f / det;
+    const glm::vec3 s = from - t.a;
+    const float u = glm::dot(s, p) * inv;
+    if (u < -kEdge || u > 1.0f + kEdge) continue;
+    const glm::vec3 q = glm::cross(s, t.ab);
+    const float v = glm::dot(d, q) * inv;
+    if (v < -kEdge || u + v > 1.0f + kEdge) continue;
+    const float f = glm::dot(t.ac, q) * inv;
+    if (f <= after || f >= hit.fraction) continue;
+    hit.fraction = f;
+    hit.triangle = int(items_[i]);
+  }
+}
+
+bool TriangleGrid::cast(const glm::vec3& from, const glm::vec3& to, float after, float before, Hit& hit) const {
+  hit.fraction = before;
+  hit.triangle = -1;
+  const glm::vec3 d = to - from;
+  const int nx = cells_.x1 + 1;
+  walkCells(flat(from), {d[u_], d[v_]}, size_, cells_, [&](int x, int z, float enter, float exit) {
+    if (enter >= hit.fraction) return false;
+    const int cell = z * nx + x;
+    const float a = from[up_] + d[up_] * enter, b = from[up_] + d[up_] * exit;
+    if (std::max(a, b) < span_[cell].x || std::min(a, b) > span_[cell].y) return true;
+    testCell(cell, from, d, after, hit);
+    return hit.fraction > exit;  // a crossing in a later cell would lie beyond this one
+  });
+  if (hit.triangle < 0) return false;
+  const Triangle& t = triangles_[hit.triangle];
+  hit.normal = glm::normalize(glm::cross(t.ab, t.ac));
+  if (glm::dot(hit.normal, d) > 0.0f) hit.normal = -hit.normal;
+  return true;
+}
+
+}  // namespace ink::physics
