@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <glm/geometric.hpp>
 
+long gTCells, gTTested, gTris;
 namespace ink::physics {
 namespace {
 
@@ -88,6 +89,8 @@ TriangleGrid::TriangleGrid(std::vector<Triangle> triangles) {
   // Heights are compared with a little slack: a crossing just outside an edge counts.
   const float slack = 1e-4f * (wide + extent[up_]);
   for (glm::vec2& s : span_) s += glm::vec2(-slack, slack);
+  lo_ = lo - glm::vec3(slack);
+  hi_ = hi + glm::vec3(slack);
 }
 
 void TriangleGrid::testCell(int cell, const glm::vec3& from, const glm::vec3& d, float after, Hit& hit) const {
@@ -114,8 +117,25 @@ bool TriangleGrid::cast(const glm::vec3& from, const glm::vec3& to, float after,
   hit.fraction = before;
   hit.triangle = -1;
   const glm::vec3 d = to - from;
+  // Only the part of the segment inside the mesh's bounds is walked: a ray passing high over a ground mesh crosses
+  // many cells without meeting any triangle.
+  float t0 = 0.0f, t1 = before;
+  for (int i = 0; i < 3; ++i) {
+    if (d[i] == 0.0f) {
+      if (from[i] < lo_[i] || from[i] > hi_[i]) return false;
+      continue;
+    }
+    float a = (lo_[i] - from[i]) / d[i], b = (hi_[i] - from[i]) / d[i];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return false;
+  }
+  const glm::vec3 start = from + d * t0, part = d * (t1 - t0);
   const int nx = cells_.x1 + 1;
-  walkCells(flat(from), {d[u_], d[v_]}, size_, cells_, [&](int x, int z, float enter, float exit) {
+  walkCells(flat(start), {part[u_], part[v_]}, size_, cells_, [&](int x, int z, float enter, float exit) {
+    enter = t0 + enter * (t1 - t0);
+    exit = t0 + exit * (t1 - t0);
     if (enter >= hit.fraction) return false;
     const int cell = z * nx + x;
     const float a = from[up_] + d[up_] * enter, b = from[up_] + d[up_] * exit;

@@ -39,6 +39,7 @@ class TriangleGrid {
 
   std::vector<Triangle> triangles_;
   int u_ = 0, v_ = 2, up_ = 1;  // grid axes and the axis across them
+  glm::vec3 lo_{0.0f}, hi_{0.0f};  // bounds of all triangles, with a little slack
   glm::vec2 origin_{0.0f};
   float size_ = 1.0f;
   CellRect cells_;
