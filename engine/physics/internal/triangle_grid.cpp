@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <BulletCollision/CollisionShapes/btStridingMeshInterface.h>
 #include <BulletCollision/CollisionShapes/btTriangleCallback.h>
@@ -38,12 +39,12 @@ std::unique_ptr<TriangleGrid> TriangleGrid::fromMesh(const btStridingMeshInterfa
 TriangleGrid::TriangleGrid(std::vector<Triangle> triangles) {
   // Triangles that cannot be hit (no area, or not finite) are left out.
   std::erase_if(triangles, [](const Triangle& t) {
-    return !finite(t.a) || !finite(t.ab) || !finite(t.ac) || glm::dot(glm::cross(t.ab, t.ac), glm::cross(t.ab, t.ac)) == 0.0f;
+    const glm::vec3 n = glm::cross(t.ab, t.ac);
+    return !finite(t.a) || !finite(t.ab) || !finite(t.ac) || glm::dot(n, n) == 0.0f;
   });
-  triangles_ = std::move(triangles);
-  if (triangles_.empty()) return;
+  if (triangles.empty()) return;
   glm::vec3 lo(INFINITY), hi(-INFINITY);
-  for (const Triangle& t : triangles_)
+  for (const Triangle& t : triangles)
     for (const glm::vec3& p : {t.a, t.a + t.ab, t.a + t.ac}) {
       lo = glm::min(lo, p);
       hi = glm::max(hi, p);
@@ -55,67 +56,80 @@ TriangleGrid::TriangleGrid(std::vector<Triangle> triangles) {
   origin_ = {lo[u_], lo[v_]};
   const float wide = std::max(extent[u_], extent[v_]);
   const float area = std::max(extent[u_], wide * 1e-3f) * std::max(extent[v_], wide * 1e-3f);
-  size_ = std::max({std::sqrt(area * kTrianglesPerCell / float(triangles_.size())), wide / kMaxCellsPerAxis, 1e-4f});
-  const int nx = std::min(int(extent[u_] / size_) + 1, kMaxCellsPerAxis);
-  const int nz = std::min(int(extent[v_] / size_) + 1, kMaxCellsPerAxis);
-  cells_ = {0, 0, nx - 1, nz - 1};
+  size_ = std::max({std::sqrt(area * kTrianglesPerCell / float(triangles.size())), wide / (kMaxCellsPerAxis - 1), 1e-4f});
+  // The last cell ends at or past the far edge; crossings right on that edge are clamped into it.
+  const int nx = std::clamp(int(std::ceil(extent[u_] / size_)), 1, kMaxCellsPerAxis);
+  const int nz = std::clamp(int(std::ceil(extent[v_] / size_)), 1, kMaxCellsPerAxis);
+  rect_ = {0, 0, nx - 1, nz - 1};
+  // A triangle goes in the cells its bounds overlap; bounds ending on a cell edge stop short of the next cell (a
+  // crossing exactly on that edge is met in the cell before it, or on the neighbouring triangle).
   auto rectOf = [&](const Triangle& t) {
     const glm::vec2 a = flat(t.a), b = flat(t.a + t.ab), c = flat(t.a + t.ac);
     const glm::vec2 l = glm::min(a, glm::min(b, c)), h = glm::max(a, glm::max(b, c));
-    auto at = [&](float x, int n) { return std::clamp(int(std::floor(x / size_)), 0, n - 1); };
-    return CellRect{at(l.x, nx), at(l.y, nz), at(h.x, nx), at(h.y, nz)};
+    auto first = [&](float x, int n) { return std::clamp(int(std::floor(x / size_)), 0, n - 1); };
+    auto last = [&](float x, float start, int n) {
+      return std::clamp(int(std::ceil(x / size_)) - 1, first(start, n), n - 1);
+    };
+    return CellRect{first(l.x, nx), first(l.y, nz), last(h.x, l.x, nx), last(h.y, l.y, nz)};
   };
-  first_.assign(size_t(nx) * nz + 1, 0);
-  span_.assign(size_t(nx) * nz, glm::vec2(INFINITY, -INFINITY));
-  for (const Triangle& t : triangles_) {
+  const size_t count = size_t(nx) * nz;
+  cells_.assign(count + 1, Cell{0, INFINITY, -INFINITY});
+  for (const Triangle& t : triangles) {
     const CellRect r = rectOf(t);
     const float low = std::min({t.a[up_], t.a[up_] + t.ab[up_], t.a[up_] + t.ac[up_]});
     const float high = std::max({t.a[up_], t.a[up_] + t.ab[up_], t.a[up_] + t.ac[up_]});
     for (int z = r.z0; z <= r.z1; ++z)
       for (int x = r.x0; x <= r.x1; ++x) {
-        const size_t cell = size_t(z) * nx + x;
-        ++first_[cell + 1];
-        span_[cell] = {std::min(span_[cell].x, low), std::max(span_[cell].y, high)};
+        Cell& cell = cells_[size_t(z) * nx + x];
+        ++cell.first;  // a count until the sums below
+        cell.low = std::min(cell.low, low);
+        cell.high = std::max(cell.high, high);
       }
   }
-  for (size_t i = 1; i < first_.size(); ++i) first_[i] += first_[i - 1];
-  items_.resize(first_.back());
-  std::vector<uint32_t> fill(first_.begin(), first_.end() - 1);
-  for (uint32_t i = 0; i < triangles_.size(); ++i) {
-    const CellRect r = rectOf(triangles_[i]);
+  uint32_t total = 0;
+  for (Cell& cell : cells_) total += std::exchange(cell.first, total);
+  filed_.resize(total);
+  std::vector<uint32_t> fill(count);
+  for (size_t i = 0; i < count; ++i) fill[i] = cells_[i].first;
+  for (const Triangle& t : triangles) {
+    const CellRect r = rectOf(t);
     for (int z = r.z0; z <= r.z1; ++z)
-      for (int x = r.x0; x <= r.x1; ++x) items_[fill[size_t(z) * nx + x]++] = i;
+      for (int x = r.x0; x <= r.x1; ++x) filed_[fill[size_t(z) * nx + x]++] = t;
   }
   // Heights are compared with a little slack: a crossing just outside an edge counts.
   const float slack = 1e-4f * (wide + extent[up_]);
-  for (glm::vec2& s : span_) s += glm::vec2(-slack, slack);
+  for (Cell& cell : cells_) {
+    cell.low -= slack;
+    cell.high += slack;
+  }
   lo_ = lo - glm::vec3(slack);
   hi_ = hi + glm::vec3(slack);
 }
 
-void TriangleGrid::testCell(int cell, const glm::vec3& from, const glm::vec3& d, float after, Hit& hit) const {
-  for (uint32_t i = first_[cell], end = first_[cell + 1]; i < end; ++i) {
-    const Triangle& t = triangles_[items_[i]];
-    const glm::vec3 p = glm::cross(d, t.ac);
-    const float det = glm::dot(t.ab, p);
+const TriangleGrid::Triangle* TriangleGrid::testCell(const Cell& cell, const glm::vec3& from, const glm::vec3& d,
+                                                     float after, float& nearest) const {
+  const Triangle* found = nullptr;
+  for (const Triangle *t = filed_.data() + cell.first, *end = filed_.data() + (&cell + 1)->first; t < end; ++t) {
+    const glm::vec3 p = glm::cross(d, t->ac);
+    const float det = glm::dot(t->ab, p);
     if (det == 0.0f) continue;  // parallel to the plane
     const float inv = 1.0f / det;
-    const glm::vec3 s = from - t.a;
+    const glm::vec3 s = from - t->a;
     const float u = glm::dot(s, p) * inv;
     if (u < -kEdge || u > 1.0f + kEdge) continue;
-    const glm::vec3 q = glm::cross(s, t.ab);
+    const glm::vec3 q = glm::cross(s, t->ab);
     const float v = glm::dot(d, q) * inv;
     if (v < -kEdge || u + v > 1.0f + kEdge) continue;
-    const float f = glm::dot(t.ac, q) * inv;
-    if (f <= after || f >= hit.fraction) continue;
-    hit.fraction = f;
-    hit.triangle = int(items_[i]);
+    const float f = glm::dot(t->ac, q) * inv;
+    if (f <= after || f >= nearest) continue;
+    nearest = f;
+    found = t;
   }
+  return found;
 }
 
 bool TriangleGrid::cast(const glm::vec3& from, const glm::vec3& to, float after, float before, Hit& hit) const {
-  hit.fraction = before;
-  hit.triangle = -1;
+  if (filed_.empty()) return false;
   const glm::vec3 d = to - from;
   // Only the part of the segment inside the mesh's bounds is walked: a ray passing high over a ground mesh crosses
   // many cells without meeting any triangle.
@@ -132,20 +146,22 @@ bool TriangleGrid::cast(const glm::vec3& from, const glm::vec3& to, float after,
     if (t0 > t1) return false;
   }
   const glm::vec3 start = from + d * t0, part = d * (t1 - t0);
-  const int nx = cells_.x1 + 1;
-  walkCells(flat(start), {part[u_], part[v_]}, size_, cells_, [&](int x, int z, float enter, float exit) {
+  const int nx = rect_.x1 + 1;
+  float nearest = before;
+  const Triangle* best = nullptr;
+  walkCells(flat(start), {part[u_], part[v_]}, size_, rect_, [&](int x, int z, float enter, float exit) {
     enter = t0 + enter * (t1 - t0);
     exit = t0 + exit * (t1 - t0);
-    if (enter >= hit.fraction) return false;
-    const int cell = z * nx + x;
+    if (enter >= nearest) return false;
+    const Cell& cell = cells_[size_t(z) * nx + x];
     const float a = from[up_] + d[up_] * enter, b = from[up_] + d[up_] * exit;
-    if (std::max(a, b) < span_[cell].x || std::min(a, b) > span_[cell].y) return true;
-    testCell(cell, from, d, after, hit);
-    return hit.fraction > exit;  // a crossing in a later cell would lie beyond this one
+    if (std::max(a, b) < cell.low || std::min(a, b) > cell.high) return true;
+    if (const Triangle* t = testCell(cell, from, d, after, nearest)) best = t;
+    return nearest > exit;  // a crossing in a later cell would lie beyond this one
   });
-  if (hit.triangle < 0) return false;
-  const Triangle& t = triangles_[hit.triangle];
-  hit.normal = glm::normalize(glm::cross(t.ab, t.ac));
+  if (!best) return false;
+  hit.fraction = nearest;
+  hit.normal = glm::normalize(glm::cross(best->ab, best->ac));
   if (glm::dot(hit.normal, d) > 0.0f) hit.normal = -hit.normal;
   return true;
 }

@@ -23,7 +23,6 @@ class TriangleGrid {
   struct Hit {
     float fraction = 1.0f;
     glm::vec3 normal{0.0f};  // unit, facing the ray's start
-    int triangle = -1;
   };
 
   explicit TriangleGrid(std::vector<Triangle> triangles);
@@ -35,17 +34,21 @@ class TriangleGrid {
 
  private:
   glm::vec2 flat(const glm::vec3& p) const { return {p[u_] - origin_.x, p[v_] - origin_.y}; }
-  void testCell(int cell, const glm::vec3& from, const glm::vec3& d, float after, Hit& hit) const;
+  // Triangles filed in cell i are filed_[cells_[i].first, cells_[i + 1].first), copied there so a cell reads one
+  // run of memory; low and high are their extent along the up axis.
+  struct Cell {
+    uint32_t first;
+    float low, high;
+  };
+  const Triangle* testCell(const Cell& cell, const glm::vec3& from, const glm::vec3& d, float after, float& nearest) const;
 
-  std::vector<Triangle> triangles_;
   int u_ = 0, v_ = 2, up_ = 1;  // grid axes and the axis across them
   glm::vec3 lo_{0.0f}, hi_{0.0f};  // bounds of all triangles, with a little slack
   glm::vec2 origin_{0.0f};
   float size_ = 1.0f;
-  CellRect cells_;
-  std::vector<uint32_t> first_;  // cell i holds items_[first_[i], first_[i + 1])
-  std::vector<uint32_t> items_;
-  std::vector<glm::vec2> span_;  // each cell's extent along the up axis
+  CellRect rect_;
+  std::vector<Cell> cells_;  // row by row, and one past the last
+  std::vector<Triangle> filed_;
 };
 
 }  // namespace ink::physics
