@@ -129,6 +129,7 @@ void WorldImpl::rebuild(Body& body) {
   grid.remove(body);
   body.inWorld = false;
   body.object.reset();
+  body.rayMesh.reset();
   body.shapes.clear();
   body.meshes.clear();
   body.children.clear();
@@ -158,6 +159,8 @@ void WorldImpl::buildSingle(Body& body) {
   body.object = std::make_unique<btCollisionObject>();
   btCollisionObject& o = *body.object;
   o.setCollisionShape(shape.get());
+  if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
+    body.rayMesh = TriangleGrid::fromMesh(*static_cast<btTriangleMeshShape&>(*shape).getMeshInterface());
   body.shapes.push_back(std::move(shape));
   o.setWorldTransform(poseOf(body));
   o.setFriction(c.material().m_Friction);

@@ -2,12 +2,16 @@
 // A uniform grid over the ground plane (x, z) of every body's bounds, for rays: Bullet's broadphase tree walks far
 // more nodes than a ray needs, while the grid visits only the cells the ray crosses, nearest first, and stops at the
 // first cell beyond the nearest hit. Bodies spanning many cells (ground meshes) are kept in a short list instead.
+// Cells live in a fixed square array that wraps around (cell x and x + kWrap share a slot): no hashing per cell,
+// and the bounds kept with each entry reject the bodies of the other cells sharing a slot.
 #include <cstdint>
-#include <functional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include <glm/vec3.hpp>
+
+#include "engine/physics/internal/cell_walk.hpp"
 
 namespace ink::physics {
 
@@ -24,11 +28,19 @@ class QueryGrid {
   // Calls `test(body)` for each body whose bounds the segment crosses before the nearest hit so far, large ones first,
   // then by cell along the segment; `test` returns the nearest hit fraction so far (1 when none), and the walk stops
   // once the next cell starts beyond it.
-  void walk(const glm::vec3& from, const glm::vec3& to, const std::function<float(Body&)>& test);
+  template <class Test>
+  void walk(const glm::vec3& from, const glm::vec3& to, Test&& test) {
+    using T = std::remove_reference_t<Test>;
+    walk(from, to, [](void* t, Body& b) -> float { return (*static_cast<T*>(t))(b); }, &test);
+  }
 
  private:
+  using TestFn = float (*)(void*, Body&);  // no std::function: a ray must not allocate
+  void walk(const glm::vec3& from, const glm::vec3& to, TestFn test, void* context);
+
+  static constexpr int kWrap = 128;  // slots per axis: 512 m before cells share a slot
   struct Range {
-    int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+    CellRect cells;
     bool large = false;
     bool operator==(const Range&) const = default;
   };
@@ -37,14 +49,14 @@ class QueryGrid {
     glm::vec3 lo, hi;
     Body* body;
   };
-  static int64_t key(int x, int z) { return (int64_t(x) << 32) ^ int64_t(uint32_t(z)); }
+  std::vector<Entry>& slot(int x, int z) { return cells_[size_t(z & (kWrap - 1)) * kWrap + size_t(x & (kWrap - 1))]; }
   static void drop(std::vector<Entry>& list, const Body& body);
   void unfile(Body& body, const Range& r);
 
-  std::unordered_map<int64_t, std::vector<Entry>> cells_;
+  std::vector<std::vector<Entry>> cells_;  // kWrap * kWrap slots once a body is filed
   std::vector<Entry> large_;
   std::unordered_map<const Body*, Range> ranges_;
-  Range occupied_;  // cells ever used (grows only): long rays are clipped to it
+  CellRect occupied_;  // cells ever used (grows only): rays are clipped to it
   uint32_t stamp_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/internal/contact_tracker.hpp"
 #include "engine/physics/internal/query_grid.hpp"
+#include "engine/physics/internal/triangle_grid.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace ink::physics {
@@ -25,6 +26,7 @@ struct Body {
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btTriangleMesh>> meshes;
   std::unique_ptr<btCollisionObject> object;
+  std::unique_ptr<TriangleGrid> rayMesh;  // a static mesh's triangles filed for rays
   glm::vec3 offset{0.0f};  // body origin relative to the node, in the node's rotated frame
   glm::vec3 builtScale{1.0f};
   uint32_t syncedVersion = 0;
@@ -48,6 +50,12 @@ struct Body {
 inline Body* bodyOf(const btCollisionObject* object) {
   return object ? static_cast<Body*>(object->getUserPointer()) : nullptr;
 }
+
+// Hits this close to the start of a cast mean it began inside that collider.
+inline constexpr float kStartInside = 1e-5f;
+
+// The compound child (or triangle) a Bullet hit names; -1 when none.
+inline int childIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 // A filter for queries and sweeps.
 struct QueryFilter {

@@ -172,6 +172,26 @@ TEST_F(Queries, RaysFindBodiesWhereverTheyMovedAcrossTheWorld) {
   EXPECT_EQ(atOld->gameObject()->name(), "Floor");
 }
 
+TEST_F(Queries, BodiesFarApartOnTheQueryGridAreToldApart) {
+  // Whole multiples of the grid's extent apart: the two boxes' cells share storage.
+  BoxCollider& here = box("Here", {1, 0, 1}, {1, 1, 1});
+  BoxCollider& far = box("Far", {1 + 512.0f, 0, 1 - 1024.0f}, {1, 1, 1});
+  auto a = physics->raycast({1, 5, 1}, {0, -1, 0});
+  auto b = physics->raycast({513, 5, -1023}, {0, -1, 0});
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->collider, &here);
+  EXPECT_EQ(b->collider, &far);
+  here.transform().setPosition({1, 0, 9});
+  steps(1);
+  EXPECT_FALSE(physics->raycast({1, 5, 1}, {0, -1, 0}));
+  auto moved = physics->raycast({1, 5, 9}, {0, -1, 0});
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->collider, &here);
+  auto stays = physics->raycast({513, 5, -1023}, {0, -1, 0});
+  ASSERT_TRUE(stays);
+  EXPECT_EQ(stays->collider, &far);
+}
+
 TEST_F(Queries, AFastBodyIsFoundWhereTheLastStepLeftIt) {
   physics->setGravity({0, 0, 0});
   Rigidbody& bullet = dynamicBox("Fast", {0, 0, 0}, 0.2f);
