@@ -12,7 +12,9 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/render_module.hpp"
 #include "engine/tween/tween_module.hpp"
+#include "engine/ui/bridge/ui_bridge.hpp"
 #include "engine/ui/ui_module.hpp"
+#include "framework/ui/framework_ui_module.hpp"
 #include "game/audio/game_audio_module.hpp"
 
 namespace inktide {
@@ -28,6 +30,7 @@ void installModules(ink::Engine& engine) {
   ink::installRenderModule(engine);
   ink::installAnimationModule(engine);  // after render: it takes over the model loaders
   ink::installPlatformModule(engine);
+  ink::installUiBridge(engine);
   // Until the forward renderer draws cameras, the window at least clears to the main camera's background.
   if (auto* platform = engine.findService<ink::Platform>())
     platform->setClearColourSource([]() -> std::optional<glm::vec4> {
@@ -36,6 +39,7 @@ void installModules(ink::Engine& engine) {
       return camera->backgroundColor;
     });
   // The game's own component types.
+  QEL::UI::installFrameworkUi();
   installGameAudio();
 }
 
