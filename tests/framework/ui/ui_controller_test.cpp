@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/text.hpp"
+#include "framework/ui/base_ugui_dropdown.hpp"
+#include "framework/ui/base_ui_button.hpp"
+#include "framework/ui/copy_ugui_text.hpp"
 #include "tests/framework/ui/ui_fixture.hpp"
 
 namespace QEL::UI::test {
@@ -72,6 +77,34 @@ TEST_F(Controller, AControllerWithoutACanvasIsASetUpError) {
   ink::GameObject& object = ink::GameObject::create("No canvas");
   auto& panel = object.addComponent<PanelController>();
   EXPECT_THROW(panel.InitController(nullptr), std::logic_error);
+}
+
+TEST_F(Controller, TemplatesNameTheFrameworkWidgets) {
+  writeContent("UI/Test/Options.prefab", R"({"name": "Options", "components": [
+    {"type": "Canvas", "m_RenderMode": "ScreenSpaceCamera"}, {"type": "PanelController"}], "children": [
+    {"name": "Quality", "id": "quality", "components": [{"type": "Image"},
+      {"type": "Dropdown", "m_CaptionText": {"ref": "#caption"}},
+      {"type": "BaseUGUIDropdown", "CaptionText": {"ref": "#caption"}, "ItemText": {"ref": "#item"},
+       "Dropdown": {"ref": "#quality"}}],
+     "children": [{"name": "Caption", "id": "caption", "components": [{"type": "Text"}]},
+                  {"name": "Item", "id": "item", "components": [{"type": "Text"}]}]},
+    {"name": "Back", "components": [{"type": "Image"}, {"type": "Button"}, {"type": "BaseUIButton"}]},
+    {"name": "Label", "components": [{"type": "Text"}, {"type": "CopyUGUIText", "m_Text": {"ref": "#source"}}]},
+    {"name": "Source", "id": "source", "components": [{"type": "Text", "m_Text": "Back to the lobby"}]}]})");
+  PanelController* options = manager->Show<PanelController>("UI/Test/Options", "PAUSE", nullptr);
+  ASSERT_NE(options, nullptr);
+  auto* dropdown = options->getComponentInChildren<Controls::BaseUGUIDropdown>();
+  ASSERT_NE(dropdown, nullptr);
+  ASSERT_TRUE(dropdown->Dropdown && dropdown->CaptionText && dropdown->ItemText);
+  EXPECT_EQ(dropdown->Dropdown->gameObject().transform().parent(), &options->node());  // the copy's own, not the template's
+  EXPECT_EQ(dropdown->Dropdown->captionText(), dropdown->CaptionText.get());
+  auto* back = options->getComponentInChildren<Controls::BaseUIButton>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Button.get(), back->getComponent<ink::ui::Button>());
+  frames(1);
+  auto* copy = options->getComponentInChildren<Controls::CopyUGUIText>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->getComponent<ink::ui::Text>()->text(), "Back to the lobby");
 }
 
 }  // namespace
