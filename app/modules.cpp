@@ -11,11 +11,13 @@
 #include "engine/platform/platform_module.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_module.hpp"
+#include "engine/render_gl/render_gl_module.hpp"
 #include "engine/tween/tween_module.hpp"
 #include "engine/ui/bridge/ui_bridge.hpp"
 #include "engine/ui/ui_module.hpp"
 #include "framework/ui/framework_ui_module.hpp"
 #include "game/audio/game_audio_module.hpp"
+#include "game/boot/game_boot_module.hpp"
 
 namespace inktide {
 
@@ -30,8 +32,9 @@ void installModules(ink::Engine& engine) {
   ink::installRenderModule(engine);
   ink::installAnimationModule(engine);  // after render: it takes over the model loaders
   ink::installPlatformModule(engine);
+  ink::installRenderGlModule(engine);
   ink::installUiBridge(engine);
-  // Until the forward renderer draws cameras, the window at least clears to the main camera's background.
+  // The renderer's scene target starts from the main camera's background.
   if (auto* platform = engine.findService<ink::Platform>())
     platform->setClearColourSource([]() -> std::optional<glm::vec4> {
       ink::Camera* camera = ink::Camera::main();
@@ -41,6 +44,7 @@ void installModules(ink::Engine& engine) {
   // The game's own component types.
   QEL::UI::installFrameworkUi();
   installGameAudio();
+  installGameBoot();
 }
 
 }  // namespace inktide

@@ -1,8 +1,9 @@
 // Decode speed, per-frame cost of 3D sources, and heap allocations of a steady audio frame.
 #include <benchmark/benchmark.h>
+
+#include "bench/support/allocation_counter.hpp"
 #include <sndfile.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,21 +20,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/log/log.hpp"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// GCC pairs the replaced new with free and warns, though both sides of the pair are replaced here together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -110,13 +96,13 @@ void BM_AudioFrame64Sources3d(benchmark::State& state) {
   ink::AudioSystem& audio = scene.engine.service<ink::AudioSystem>();
   int frame = 0;
   for (int i = 0; i < 120; ++i) audio.step(1.0 / 60.0);
-  const long before = g_allocations.load();
+  const long before = ink::bench::allocationCount();
   for (auto _ : state) {
     scene.moveListener(++frame);
     audio.step(1.0 / 60.0);
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / state.iterations());
+      benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before) / state.iterations());
 }
 BENCHMARK(BM_AudioFrame64Sources3d)->Unit(benchmark::kMicrosecond);
 
@@ -132,13 +118,13 @@ void BM_AudioFrame64Sources3dOpenAl(benchmark::State& state) {
   audio.setBackend(std::move(backend));
   int frame = 0;
   for (int i = 0; i < 120; ++i) audio.step(1.0 / 60.0);
-  const long before = g_allocations.load();
+  const long before = ink::bench::allocationCount();
   for (auto _ : state) {
     scene.moveListener(++frame);
     audio.step(1.0 / 60.0);
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / state.iterations());
+      benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before) / state.iterations());
 }
 BENCHMARK(BM_AudioFrame64Sources3dOpenAl)->Unit(benchmark::kMicrosecond);
 
@@ -146,10 +132,10 @@ BENCHMARK(BM_AudioFrame64Sources3dOpenAl)->Unit(benchmark::kMicrosecond);
 void BM_EngineFrame64Sources3d(benchmark::State& state) {
   Scene3d scene(64);
   scene.engine.runFrames(120);
-  const long before = g_allocations.load();
+  const long before = ink::bench::allocationCount();
   for (auto _ : state) scene.engine.tick(1.0 / 60.0);
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / state.iterations());
+      benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before) / state.iterations());
 }
 BENCHMARK(BM_EngineFrame64Sources3d)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,8 @@
 // Frame dispatch, scene loading and routine costs of the engine core, with heap allocations counted per iteration.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/allocation_counter.hpp"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,17 +16,6 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/scene_manager.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,7 +47,7 @@ struct Waiter : ink::Behaviour {
 
 void reportAllocations(benchmark::State& state, long before) {
   state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_UpdateDispatch10kObjects(benchmark::State& state) {
@@ -69,7 +59,7 @@ void BM_UpdateDispatch10kObjects(benchmark::State& state) {
     o.addComponent<Counter>();
   }
   engine.runFrames(3);
-  const long before = allocations;
+  const long before = ink::bench::allocationCount();
   for (auto _ : state) engine.tick(1.0 / 60.0);
   reportAllocations(state, before);
 }
@@ -81,7 +71,7 @@ void BM_Routines1k(benchmark::State& state) {
   auto& w = ink::GameObject::create("w").addComponent<Waiter>();
   for (int i = 0; i < 1000; ++i) w.startRoutine(w.loop(i));
   engine.runFrames(3);
-  const long before = allocations;
+  const long before = ink::bench::allocationCount();
   for (auto _ : state) engine.tick(1.0 / 60.0);
   reportAllocations(state, before);
   state.counters["resumes/frame"] = 1000;

@@ -2,7 +2,8 @@
 // with the frame's voice, manager and mixer updates; and the heap allocations of such a frame once warmed up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/allocation_counter.hpp"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,21 +19,6 @@
 #include "game/audio/game_audio_module.hpp"
 #include "game/flow/game_manager.hpp"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// GCC pairs the replaced new with free and warns, though both sides of the pair are replaced here together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -98,14 +84,14 @@ void runFrames(benchmark::State& state, Game& game, Frame frame) {
   MixerTimer mixer(*game.engine);
   for (int i = 0; i < 120; ++i) frame();
   mixer.seconds = 0;
-  const long before = g_allocations.load();
+  const long before = ink::bench::allocationCount();
   int frames = 0;
   for (auto _ : state) {
     frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(ink::bench::allocationCount() - before) / static_cast<double>(frames);
   state.counters["mixer_ms"] = mixer.seconds * 1000 / frames;
   state.counters["voices"] = static_cast<double>(game.engine->world().objectCount());
 }

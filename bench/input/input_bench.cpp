@@ -2,7 +2,8 @@
 // frame makes, with heap allocations counted per iteration: both must stay at zero.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/allocation_counter.hpp"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,20 +16,6 @@
 #include "engine/input/scripted_input.hpp"
 #include "engine/log/log.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// GCC 12 pairs the inlined replacement new with free() below and warns of a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -76,7 +63,7 @@ struct Rig {
 
 void reportAllocations(benchmark::State& state, long before) {
   state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_SampleFrame(benchmark::State& state) {
@@ -89,9 +76,9 @@ void BM_SampleFrame(benchmark::State& state) {
     state.PauseTiming();
     rig.queueMotion(n++);
     state.ResumeTiming();
-    const long before = allocations;
+    const long before = ink::bench::allocationCount();
     rig.sample();
-    counted += allocations - before;
+    counted += ink::bench::allocationCount() - before;
   }
   state.counters["allocs/iter"] =
       benchmark::Counter(static_cast<double>(counted) / static_cast<double>(state.iterations()));
@@ -101,7 +88,7 @@ BENCHMARK(BM_SampleFrame);
 void BM_FrameQueries(benchmark::State& state) {
   Rig rig;
   for (int i = 0; i < 10; ++i) rig.frame(i);
-  const long before = allocations;
+  const long before = ink::bench::allocationCount();
   float sum = 0;
   for (auto _ : state) {
     sum += rig.input->getAxis("Horizontal") + rig.input->getAxis("Vertical") + rig.input->getAxis("Mouse X") +

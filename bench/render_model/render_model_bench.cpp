@@ -2,7 +2,8 @@
 // systems stepped together; heap allocations counted per iteration.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/allocation_counter.hpp"
+
 #include <cstdlib>
 #include <new>
 
@@ -19,20 +20,6 @@
 #include "engine/render/render_module.hpp"
 #include "engine/render/render_service.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The counting operators pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -40,7 +27,7 @@ using namespace ink;
 
 void reportAllocations(benchmark::State& state, long before) {
   state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 std::unique_ptr<Engine> makeEngine() {
@@ -78,7 +65,7 @@ void BM_Visibility5000Renderers2Cameras(benchmark::State& state) {
   render.renderFrame();
   size_t drawn = 0;
   float t = 0;
-  const long before = allocations;
+  const long before = ink::bench::allocationCount();
   for (auto _ : state) {
     if (moving) {
       t += 0.01f;
@@ -147,7 +134,7 @@ void BM_50Animators200ParticleSystems(benchmark::State& state) {
     particles.step(1.0f / 60.0f);
   }
   long frame = 0;
-  const long before = allocations;
+  const long before = ink::bench::allocationCount();
   for (auto _ : state) {
     if (++frame % 97 == 0) animators[frame % 50]->setTrigger("Jump");
     anim.step(1.0f / 60.0f);

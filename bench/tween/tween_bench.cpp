@@ -2,6 +2,8 @@
 // (counted by the replaced global operator new; "allocs/update" must read 0).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/allocation_counter.hpp"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -13,20 +15,6 @@
 #include "engine/tween/tween_module.hpp"
 #include "engine/tween/tweens.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// GCC flags free() on memory from operator new once both are inlined here; they are a matched pair by design.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -45,13 +33,13 @@ struct Bench {
   TweenManager* manager = nullptr;
 };
 
-// Runs `body` once per iteration and reports the allocations made inside the timed loop.
+// Runs `body` once per iteration and reports the heap allocations made inside the timed loop.
 template <class Body>
 void measure(benchmark::State& state, Body body) {
-  const long before = allocations.load();
+  const long before = ink::bench::allocationCount();
   for (auto _ : state) body();
   state.counters["allocs/update"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_RunningFloatTweens(benchmark::State& state) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/support/allocation_counter.hpp"
 #include <filesystem>
 
 #include "engine/app/engine.hpp"
@@ -17,19 +19,6 @@
 #include "engine/ui/ui_module.hpp"
 #include "engine/ui/ui_system.hpp"
 
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-// Counts heap allocations; frees with free() because this new allocates with malloc().
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 using namespace ink;
@@ -126,13 +115,13 @@ BENCHMARK(BM_CameraCanvasFollowsCamera)->Unit(benchmark::kMicrosecond);
 void BM_NothingChanged(benchmark::State& state) {
   Scene2000 s;
   s.ui->update();
-  const uint64_t before = g_allocations.load();
+  const uint64_t before = ink::bench::allocationCount();
   for (auto _ : state) {
     s.ui->update();
     benchmark::DoNotOptimize(s.ui->drawList().revision);
   }
   state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_NothingChanged)->Unit(benchmark::kMicrosecond);
 
@@ -156,13 +145,13 @@ void BM_RichTextKilobyte(benchmark::State& state) {
   const std::string text = richKilobyte();
   const ui::Rect rect{{0, 0}, {480, 2000}};
   layout.layout(text, settings, rect);  // glyphs rasterised once
-  const uint64_t before = g_allocations.load();
+  const uint64_t before = ink::bench::allocationCount();
   for (auto _ : state) {
     layout.layout(text, settings, rect);
     benchmark::DoNotOptimize(layout.glyphs().data());
   }
   state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["lines"] = layout.lineCount();
 }
 BENCHMARK(BM_RichTextKilobyte)->Unit(benchmark::kMicrosecond);

@@ -40,7 +40,7 @@ void Platform::afterInput() {
 }
 
 void Platform::beginRender() {
-  if (window_) window_->clear(clearColour());
+  if (window_ && clearsBackBuffer_) window_->clear(clearColour());
 }
 
 void Platform::endFrame() {

@@ -32,12 +32,16 @@ class Platform : public Service {
   bool openWindow(const WindowSettings& settings, std::string& error);
   bool hasWindow() const { return window_ != nullptr; }
   SdlWindow* window() const { return window_.get(); }
+  // For a renderer whose GL objects must be freed while the window's context still lives.
+  std::shared_ptr<SdlWindow> sharedWindow() const { return window_; }
   SdlInputSource* input() const { return input_.get(); }
   SdlDisplayBackend* display() const { return display_.get(); }
 
   // The renderer names the main camera's background here; without a colour the frame clears to kInkBlue.
   void setClearColourSource(ClearColourSource source) { clearColour_ = std::move(source); }
   glm::vec4 clearColour() const;
+  // A renderer that covers the whole back buffer turns the frame's clear off.
+  void setClearsBackBuffer(bool clears) { clearsBackBuffer_ = clears; }
 
   // Writes the back buffer as PNG at the end of this frame, before it is presented.
   void requestScreenshot(std::filesystem::path file) { screenshotNow_ = std::move(file); }
@@ -62,6 +66,7 @@ class Platform : public Service {
   bool pumpsOwnEvents_ = false;  // no Input service samples the source
   DeviceState unread_;
   ClearColourSource clearColour_;
+  bool clearsBackBuffer_ = true;
   std::optional<std::filesystem::path> screenshotNow_, screenshotOnQuit_;
   int screenshotsWritten_ = 0;
   std::string screenshotError_;

@@ -32,6 +32,7 @@ void GameManager::Quit() { ink::Engine::current().quit(); }
 
 void GameManager::OnDisposed() {
   isPaused_ = false;
+  if (PlayerSettings) PlayerSettings->Dispose();
   if (ChapterOne) ChapterOne->Dispose();
   if (ChapterTwo) ChapterTwo->Dispose();
   QELAbstractDisposable::OnDisposed();

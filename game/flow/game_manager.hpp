@@ -11,6 +11,7 @@
 
 #include "framework/core/asset_manager.hpp"
 #include "framework/core/qel_abstract_disposable.hpp"
+#include "framework/data/player_settings.hpp"
 #include "framework/ui/ui_hub.hpp"
 #include "game/flow/chapter_manager.hpp"
 
@@ -24,6 +25,7 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   static void ResetInstanceForTests();
 
   std::shared_ptr<QEL::Core::AssetManager> AssetManager;
+  std::shared_ptr<QEL::Data::PlayerSettings> PlayerSettings;
   // The manager lives on its persistent root object; the handle reads null once that object is gone.
   ink::Ref<::AudioManager> AudioManager;
   std::shared_ptr<ChapterManager> ChapterOne;

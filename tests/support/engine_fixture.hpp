@@ -10,18 +10,9 @@
 
 #include "engine/app/engine.hpp"
 #include "engine/log/log.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace ink::test {
-
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 class EngineTest : public ::testing::Test {
  protected:

@@ -6,14 +6,14 @@
 
 #include <csignal>
 
-#include "tests/engine/io/temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace ink {
 namespace {
 
 namespace fs = std::filesystem;
-using ink::testing::readText;
-using ink::testing::writeText;
+using ink::test::readText;
+using ink::test::writeText;
 
 class AtomicFileTest : public ::testing::Test {
  protected:
@@ -23,7 +23,7 @@ class AtomicFileTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  ink::testing::TempDir dir_;
+  ink::test::TempDir dir_;
 };
 
 TEST_F(AtomicFileTest, WritesAndReplacesLeavingNoTemporary) {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/log/log.hpp"
-#include "tests/engine/io/temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace ink {
 namespace {
@@ -86,11 +86,11 @@ TEST(PathsTest, WithoutHomeTheCurrentFolderIsUsedWithAWarning) {
 }
 
 TEST(PathsTest, EnsureDirCreatesNestedFoldersAndFailsOnAFile) {
-  ink::testing::TempDir dir;
+  ink::test::TempDir dir;
   EXPECT_TRUE(paths::ensureDir(dir / "a/b/c"));
   EXPECT_TRUE(fs::is_directory(dir / "a/b/c"));
   EXPECT_TRUE(paths::ensureDir(dir / "a/b/c"));  // already there
-  ink::testing::writeText(dir / "file", "x");
+  ink::test::writeText(dir / "file", "x");
   EXPECT_FALSE(paths::ensureDir(dir / "file"));
   EXPECT_FALSE(paths::ensureDir(dir / "file/sub"));
 }

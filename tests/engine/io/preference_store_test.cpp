@@ -6,21 +6,21 @@
 #include <cmath>
 
 #include "engine/log/log.hpp"
-#include "tests/engine/io/temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace ink {
 namespace {
 
 namespace fs = std::filesystem;
-using ink::testing::readText;
-using ink::testing::writeText;
+using ink::test::readText;
+using ink::test::writeText;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { log::setConsoleEnabled(false); }
   void TearDown() override { log::setConsoleEnabled(true); }
   fs::path file() const { return dir_ / "prefs.json"; }
-  ink::testing::TempDir dir_;
+  ink::test::TempDir dir_;
   LogCapture log_;
 };
 

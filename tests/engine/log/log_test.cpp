@@ -5,12 +5,12 @@
 #include <thread>
 #include <vector>
 
-#include "tests/engine/io/temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace ink {
 namespace {
 
-using ink::testing::readText;
+using ink::test::readText;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::CaptureStdout;
 using ::testing::internal::GetCapturedStderr;
@@ -28,7 +28,7 @@ class LogTest : public ::testing::Test {
     EXPECT_TRUE(log::openFile(file.string()));
     return file;
   }
-  ink::testing::TempDir dir_;
+  ink::test::TempDir dir_;
 };
 
 const std::string kMultiLine = "Ünïcødé ✓ line one\n\tindented line two\n";
@@ -149,7 +149,7 @@ TEST_F(LogTest, OpenFileCreatesFoldersAndReportsFailure) {
   log::closeFile();
   EXPECT_EQ(readText(nested), "hello\n");
 
-  ink::testing::writeText(dir_ / "plain-file", "x");
+  ink::test::writeText(dir_ / "plain-file", "x");
   LogCapture capture;
   EXPECT_FALSE(log::openFile((dir_ / "plain-file" / "inktide.log").string()));
   EXPECT_EQ(capture.count(LogLevel::Warning), 1);

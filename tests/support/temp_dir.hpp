@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-namespace ink::testing {
+namespace ink::test {
 
 class TempDir {
  public:
@@ -40,4 +40,4 @@ inline std::optional<std::string> readText(const std::filesystem::path& file) {
   return out.str();
 }
 
-}  // namespace ink::testing
+}  // namespace ink::test

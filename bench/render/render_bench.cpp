@@ -1,0 +1,139 @@
+// Frame time of the demo scene at 1280x720 through the engine and its GL renderer, against a bare draw of the same
+// geometry, light and post chain with no engine around it. Run with SDL_VIDEODRIVER=offscreen and LP_NUM_THREADS set
+// (state it with every figure). Arg: cubes on the floor (3 is the test scene; 400 a busier room).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/app/engine.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/platform/sdl_video.hpp"
+#include "engine/platform/sdl_window.hpp"
+#include "engine/render/render_module.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/render_gl/gl_mesh_cache.hpp"
+#include "engine/render_gl/gl_post_chain.hpp"
+#include "engine/render_gl/gl_program.hpp"
+#include "engine/render_gl/gl_render_target.hpp"
+#include "engine/render_gl/gl_shader_sources.hpp"
+#include "engine/render_gl/render_gl_module.hpp"
+#include "tests/engine/render_gl/demo_scene.hpp"
+
+namespace {
+using namespace ink;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+WindowSettings benchWindow() {
+  WindowSettings w;
+  w.width = kWidth;
+  w.height = kHeight;
+  w.hidden = true;
+  w.vsync = false;
+  return w;
+}
+
+void reportFrames(benchmark::State& state) {
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  state.SetLabel(std::string("LP_NUM_THREADS=") + (threads ? threads : "all"));
+}
+
+void BM_EngineDemoScene(benchmark::State& state) {
+  log::setConsoleEnabled(false);
+  std::string error;
+  auto video = VideoSubsystem::acquire(error);
+  if (!video) return state.SkipWithError(error.c_str());
+  EngineConfig config;
+  config.seeded = true;
+  Engine engine(config);
+  installRenderGlModule(engine);
+  if (!engine.service<Platform>().openWindow(benchWindow(), error)) return state.SkipWithError(error.c_str());
+  const demo::Scene scene = demo::build(int(state.range(0)));
+  scene.post->setEnabled(state.range(1) != 0);
+  engine.runFrames(3);
+  for (auto _ : state) {
+    engine.runFrames(1);
+    glFinish();
+  }
+  reportFrames(state);
+}
+// Second arg: 0 turns the camera's post stack off (no bloom or tone mapping), to tell scene from post costs.
+BENCHMARK(BM_EngineDemoScene)->Args({3, 1})->Args({400, 1})->Args({3, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same objects drawn straight from a list: one program, the one light, bloom and tone mapping.
+void BM_BareGlDemoScene(benchmark::State& state) {
+  log::setConsoleEnabled(false);
+  std::string error;
+  auto video = VideoSubsystem::acquire(error);
+  if (!video) return state.SkipWithError(error.c_str());
+  // The scene is built in an engine only to read back its objects; the loop never touches the engine.
+  Engine engine;
+  installRenderModule(engine);
+  const demo::Scene scene = demo::build(int(state.range(0)));
+  auto window = SdlWindow::open(benchWindow(), error);
+  if (!window) return state.SkipWithError(error.c_str());
+  struct Draw {
+    glm::mat4 model;
+    glm::mat3 normal;
+    glm::vec4 colour;
+    glm::vec3 emission;
+    const Mesh* mesh;
+  };
+  std::vector<Draw> draws;
+  for (const Renderer* r : engine.service<RenderService>().renderers()) {
+    const glm::mat4& m = r->transform().localToWorldMatrix();
+    const Material& mat = *r->sharedMaterial();
+    draws.push_back({m, glm::transpose(glm::inverse(glm::mat3(m))), mat.color(),
+        mat.hasProperty("_EmissionColor") ? glm::vec3(mat.emissionColor()) : glm::vec3(0.0f), r->drawnMesh()});
+  }
+  gl::Program program;
+  gl::PostChain post;
+  if (!program.build("forward", gl::shaders::kForwardVertex, gl::shaders::kForwardFragment, error) || !post.build(error))
+    return state.SkipWithError(error.c_str());
+  gl::MeshCache meshes;
+  gl::RenderTarget target;
+  target.ensure({kWidth, kHeight}, true, true);
+  gl::PostInputs postInputs;
+  postInputs.profile = scene.post->profile;
+  const glm::mat4 viewProjection = scene.camera->viewProjectionMatrix();
+  const glm::vec3 eye = scene.camera->transform().position();
+  const glm::vec3 light = glm::vec3(scene.light->color) * scene.light->intensity;
+  auto frame = [&] {
+    target.bind();
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    program.use();
+    glUniformMatrix4fv(program.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(program.uniform("u_cameraPosition"), 1, glm::value_ptr(eye));
+    glUniform3f(program.uniform("u_ambient"), 0.04f, 0.04f, 0.05f);
+    glUniform1i(program.uniform("u_fogMode"), -1);
+    glUniform1i(program.uniform("u_lit"), 1);
+    glUniform1i(program.uniform("u_lightCount"), 1);
+    glUniform4f(program.uniform("u_lightPosition"), scene.bulb.x, scene.bulb.y, scene.bulb.z, 1.0f);
+    glUniform3fv(program.uniform("u_lightColor"), 1, glm::value_ptr(light));
+    glUniform2f(program.uniform("u_lightParams"), scene.light->range, 1.0f);
+    for (const Draw& d : draws) {
+      glUniformMatrix4fv(program.uniform("u_model"), 1, GL_FALSE, glm::value_ptr(d.model));
+      glUniformMatrix3fv(program.uniform("u_normalMatrix"), 1, GL_FALSE, glm::value_ptr(d.normal));
+      glUniform4fv(program.uniform("u_color"), 1, glm::value_ptr(d.colour));
+      glUniform3fv(program.uniform("u_emission"), 1, glm::value_ptr(d.emission));
+      glBindVertexArray(meshes.get(*d.mesh).vao);
+      glDrawElements(GL_TRIANGLES, GLsizei(d.mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+    }
+    post.apply(target, postInputs, {kWidth, kHeight}, true);
+    window->present();
+    glFinish();
+  };
+  for (int i = 0; i < 3; ++i) frame();
+  for (auto _ : state) frame();
+  reportFrames(state);
+}
+BENCHMARK(BM_BareGlDemoScene)->Arg(3)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "engine/render_gl/gl_mesh_cache.hpp"
+
+#include <vector>
+
+namespace ink::gl {
+
+namespace {
+struct Vertex {
+  glm::vec3 position, normal;
+  glm::vec2 uv;
+};
+}  // namespace
+
+MeshCache::~MeshCache() {
+  for (auto& [mesh, entry] : entries_) release(entry.gpu);
+}
+
+const GpuMesh& MeshCache::get(const Mesh& mesh) {
+  Entry& entry = entries_[&mesh];
+  // A new mesh at the address of a destroyed one: its handle no longer points here.
+  const bool stale = entry.mesh.get() != &mesh || entry.gpu.vertexCount != mesh.vertices.size() ||
+                     entry.gpu.indexCount != mesh.indices.size();
+  if (stale) {
+    entry.mesh = Ref<Mesh>(const_cast<Mesh*>(&mesh));
+    upload(mesh, entry.gpu);
+  }
+  return entry.gpu;
+}
+
+void MeshCache::sweep() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.mesh) {
+      ++it;
+      continue;
+    }
+    release(it->second.gpu);
+    it = entries_.erase(it);
+  }
+}
+
+void MeshCache::upload(const Mesh& mesh, GpuMesh& gpu) {
+  if (!gpu.vao) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+  }
+  std::vector<Vertex> vertices(mesh.vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i].position = mesh.vertices[i];
+    vertices[i].normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+    vertices[i].uv = i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0);
+  }
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+      GL_STATIC_DRAW);
+  const auto stride = GLsizei(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glBindVertexArray(0);
+  gpu.vertexCount = mesh.vertices.size();
+  gpu.indexCount = mesh.indices.size();
+}
+
+void MeshCache::release(GpuMesh& gpu) {
+  if (!gpu.vao) return;
+  glDeleteVertexArrays(1, &gpu.vao);
+  glDeleteBuffers(1, &gpu.vertexBuffer);
+  glDeleteBuffers(1, &gpu.indexBuffer);
+  gpu = {};
+}
+
+}  // namespace ink::gl

@@ -1,0 +1,46 @@
+#pragma once
+// The OpenGL 3.3 drawing backend over the platform's window: every camera draws into one offscreen scene target
+// (half float where the driver renders to it) in its viewport, then the post chain of the first camera with an
+// enabled stack brings the frame to the window.
+#include <memory>
+#include <string>
+
+#include "engine/render/render_backend.hpp"
+
+namespace ink {
+
+class SdlWindow;
+
+class GlRenderBackend : public RenderBackend {
+ public:
+  // Compiles every shader in the window's context (current); null with `error` naming the shader, stage and log.
+  static std::unique_ptr<GlRenderBackend> create(std::shared_ptr<SdlWindow> window, std::string& error);
+  ~GlRenderBackend() override;
+
+  // The colour the scene target clears to before the first camera (the platform's clear colour).
+  void setBaseClearColour(glm::vec4 c) { baseClear_ = c; }
+
+  void beginFrame(const FrameData& frame) override;
+  void drawView(const CameraView& view) override;
+  void endFrame() override;
+  bool supportsRenderTextureFormat(RenderTextureFormat format) const override;
+  glm::ivec2 screenSize() const override;
+
+  int lastDrawCalls() const { return drawCalls_; }
+  size_t uploadedMeshes() const;
+
+ private:
+  struct Gl;
+  explicit GlRenderBackend(std::shared_ptr<SdlWindow> window);
+  void clearToBase();
+  std::shared_ptr<SdlWindow> window_;  // held: its context outlives the GL objects
+  std::unique_ptr<Gl> gl_;
+  FrameData frame_;
+  glm::vec4 baseClear_{0.0f, 0.0f, 0.0f, 1.0f};
+  bool halfFloat_ = false;
+  bool baseCleared_ = false;
+  int drawCalls_ = 0;
+  unsigned frames_ = 0;
+};
+
+}  // namespace ink

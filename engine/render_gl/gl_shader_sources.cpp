@@ -1,0 +1,161 @@
+#include "engine/render_gl/gl_shader_sources.hpp"
+
+namespace ink::gl::shaders {
+
+const char* const kForwardVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat4 u_viewProjection;
+uniform mat3 u_normalMatrix;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_world = world.xyz;
+  v_normal = u_normalMatrix * a_normal;
+  v_uv = a_uv;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+// Lights: position.w is the type (0 directional, 1 point, 2 spot); params: range, cos of the half cone.
+const char* const kForwardFragment = R"(#version 330 core
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+uniform vec4 u_color;
+uniform vec3 u_emission;
+uniform bool u_lit;
+uniform vec3 u_ambient;
+uniform int u_lightCount;
+uniform vec4 u_lightPosition[2];
+uniform vec3 u_lightDirection[2];
+uniform vec3 u_lightColor[2];
+uniform vec2 u_lightParams[2];
+uniform vec3 u_cameraPosition;
+uniform int u_fogMode;  // -1 off, 0 linear, 1 exponential, 2 exponential squared
+uniform vec3 u_fogColor;
+uniform vec3 u_fogParams;  // start, end, density
+out vec4 o_color;
+
+float attenuation(int i, vec3 toLight, out vec3 l) {
+  if (u_lightPosition[i].w < 0.5) { l = -u_lightDirection[i]; return 1.0; }
+  float d = length(toLight);
+  l = toLight / max(d, 1e-4);
+  float x = d / u_lightParams[i].x;
+  if (x >= 1.0) return 0.0;
+  float a = (1.0 - x) / (1.0 + 25.0 * x * x);
+  if (u_lightPosition[i].w > 1.5) a *= smoothstep(u_lightParams[i].y, mix(u_lightParams[i].y, 1.0, 0.2), dot(-l, u_lightDirection[i]));
+  return a;
+}
+
+void main() {
+  vec3 albedo = u_color.rgb;
+  vec3 colour = albedo;
+  if (u_lit) {
+    vec3 n = normalize(v_normal);
+    vec3 light = u_ambient;
+    for (int i = 0; i < u_lightCount; ++i) {
+      vec3 l;
+      float a = attenuation(i, u_lightPosition[i].xyz - v_world, l);
+      light += u_lightColor[i] * a * max(dot(n, l), 0.0);
+    }
+    colour = albedo * light;
+  }
+  colour += u_emission;
+  if (u_fogMode >= 0) {
+    float d = length(v_world - u_cameraPosition);
+    float f = u_fogMode == 0 ? (u_fogParams.y - d) / max(u_fogParams.y - u_fogParams.x, 1e-4)
+            : u_fogMode == 1 ? exp(-u_fogParams.z * d) : exp(-pow(u_fogParams.z * d, 2.0));
+    colour = mix(u_fogColor, colour, clamp(f, 0.0, 1.0));
+  }
+  o_color = vec4(colour, u_color.a);
+}
+)";
+
+// One triangle over the screen; needs a bound (empty) VAO in a core profile.
+const char* const kFullscreenVertex = R"(#version 330 core
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  v_uv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kBrightFragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_source;
+uniform float u_threshold;
+out vec4 o_color;
+void main() {
+  vec3 c = texture(u_source, v_uv).rgb;
+  float peak = max(c.r, max(c.g, c.b));
+  o_color = vec4(c * max(peak - u_threshold, 0.0) / max(peak, 1e-4), 1.0);
+}
+)";
+
+const char* const kBlurFragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_source;
+uniform vec2 u_step;
+out vec4 o_color;
+void main() {
+  const float w[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
+  vec3 c = texture(u_source, v_uv).rgb * w[0];
+  for (int i = 1; i < 5; ++i) {
+    c += texture(u_source, v_uv + u_step * float(i)).rgb * w[i];
+    c += texture(u_source, v_uv - u_step * float(i)).rgb * w[i];
+  }
+  o_color = vec4(c, 1.0);
+}
+)";
+
+// Bloom, depth of field (blend towards the blurred image by circle of confusion), vignette, grain, tone mapping.
+const char* const kCompositeFragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_scene;
+uniform sampler2D u_bloom;
+uniform sampler2D u_depth;
+uniform sampler2D u_sceneBlur;
+uniform float u_bloomIntensity;
+uniform bool u_depthOfField;
+uniform vec3 u_focus;  // focus distance, blur scale, 1 when everything is blurred
+uniform vec2 u_clip;   // near, far
+uniform vec3 u_vignette;  // intensity, smoothness, on
+uniform vec3 u_vignetteColor;
+uniform vec2 u_grain;  // intensity, seed
+uniform bool u_toneMap;
+out vec4 o_color;
+
+float linearDepth(float z) {
+  float ndc = z * 2.0 - 1.0;
+  return 2.0 * u_clip.x * u_clip.y / (u_clip.y + u_clip.x - ndc * (u_clip.y - u_clip.x));
+}
+float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+
+void main() {
+  vec3 c = texture(u_scene, v_uv).rgb;
+  vec3 bloom = texture(u_bloom, v_uv).rgb;
+  if (u_depthOfField) {
+    vec3 blurred = texture(u_sceneBlur, v_uv).rgb;
+    float d = linearDepth(texture(u_depth, v_uv).r);
+    float coc = u_focus.z > 0.5 ? 1.0 : clamp(abs(d - u_focus.x) / max(d, 1e-3) * u_focus.y, 0.0, 1.0);
+    c = mix(c, blurred, coc);
+  }
+  c += bloom * u_bloomIntensity;
+  if (u_vignette.z > 0.5) {
+    float r = length(v_uv - 0.5) * 1.4142;
+    float v = smoothstep(1.0 - u_vignette.x, 1.0 - u_vignette.x + max(u_vignette.y, 1e-3), r);
+    c = mix(c, u_vignetteColor, v * u_vignette.x);
+  }
+  if (u_grain.x > 0.0) c += (hash(gl_FragCoord.xy + u_grain.y) - 0.5) * u_grain.x * 0.2;
+  if (u_toneMap) c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+  o_color = vec4(c, 1.0);
+}
+)";
+
+}  // namespace ink::gl::shaders

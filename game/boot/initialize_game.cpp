@@ -1,0 +1,47 @@
+#include "game/boot/initialize_game.hpp"
+
+#include "engine/app/engine.hpp"
+#include "engine/display/display.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/flow/game_manager.hpp"
+
+namespace QEL::Core {
+
+void InitializeGame::Init() {
+  QELBehaviour::Init();
+  m_GameManager = &GameManager::Instance();
+  Initialize();
+}
+
+void InitializeGame::Initialize() {
+  ink::Engine& engine = ink::Engine::current();
+  GameManager& hub = GameManager::Instance();
+  if (auto* display = engine.findService<ink::Display>())
+    display->setTargetFrameRate(60);
+  else
+    engine.targetFrameRate = 60;
+  // The asset manager comes first: every later step may load assets.
+  hub.AssetManager = std::make_shared<AssetManager>();
+  hub.PlayerSettings = std::make_shared<Data::PlayerSettings>();
+  hub.PlayerSettings->InitializeResolution();
+  hub.AudioManager = ink::Ref<::AudioManager>(::AudioManager::Create());
+  ink::tween::resetDefaults();
+  hub.ChapterOne = std::make_shared<ChapterManager>(Chapters::ONE);
+  hub.ChapterOne->AddCollectables(6);
+  hub.ChapterTwo = std::make_shared<ChapterManager>(Chapters::TWO);
+}
+
+void InitializeGame::InitOnComplete() {
+  QELBehaviour::InitOnComplete();
+  ink::Engine::current().scenes().loadScene("MainMenu");
+  Dispose();
+}
+
+void InitializeGame::OnDisposed() {
+  m_GameManager = nullptr;
+  QELBehaviour::OnDisposed();
+}
+
+}  // namespace QEL::Core
