@@ -41,7 +41,12 @@ class UIManager : public QEL::Core::QELBehaviour {
     ink::GameObject& copy = CopyInto(assetKey, target);
     T* controller = copy.getComponent<T>();
     if (!controller) RejectCopy(copy, assetKey);
-    controller->InitController(std::move(data));
+    try {
+      controller->InitController(std::move(data));
+    } catch (...) {
+      controller->Dispose();  // a screen that could not take its data is not left half set up
+      throw;
+    }
     controller->PlayIn();
     return controller;
   }

@@ -95,6 +95,8 @@ TEST_F(Manager, HandsTheRecordToTheScreenAndRejectsOneOfAnotherType) {
   EXPECT_EQ(panel->data, record);
   EXPECT_EQ(showPanel("MODAL")->data, nullptr);
   EXPECT_THROW(showPanel("MODAL", std::make_shared<OtherDataVO>()), QEL::Core::InvalidCastError);
+  frames(1);
+  EXPECT_EQ(manager->Layer("MODAL").node().children().size(), 2u);
 }
 
 TEST_F(Manager, BadRequestsAreClearErrorsAndLeaveNothingShown) {
