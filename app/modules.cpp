@@ -13,7 +13,9 @@
 #include "engine/render/render_module.hpp"
 #include "engine/render_gl/render_gl_module.hpp"
 #include "engine/tween/tween_module.hpp"
+#include "engine/ui/bridge/ui_bridge.hpp"
 #include "engine/ui/ui_module.hpp"
+#include "framework/ui/framework_ui_module.hpp"
 #include "game/audio/game_audio_module.hpp"
 #include "game/boot/game_boot_module.hpp"
 
@@ -31,6 +33,7 @@ void installModules(ink::Engine& engine) {
   ink::installAnimationModule(engine);  // after render: it takes over the model loaders
   ink::installPlatformModule(engine);
   ink::installRenderGlModule(engine);
+  ink::installUiBridge(engine);
   // The renderer's scene target starts from the main camera's background.
   if (auto* platform = engine.findService<ink::Platform>())
     platform->setClearColourSource([]() -> std::optional<glm::vec4> {
@@ -39,6 +42,7 @@ void installModules(ink::Engine& engine) {
       return camera->backgroundColor;
     });
   // The game's own component types.
+  QEL::UI::installFrameworkUi();
   installGameAudio();
   installGameBoot();
 }

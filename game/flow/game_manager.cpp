@@ -10,7 +10,10 @@ std::unique_ptr<GameManager>& instance() {
 }  // namespace
 
 GameManager& GameManager::Instance() {
-  if (!instance()) instance() = std::make_unique<GameManager>();
+  if (!instance()) {
+    instance() = std::make_unique<GameManager>();
+    QEL::UI::UIHub::Register(instance().get());
+  }
   return *instance();
 }
 

@@ -12,11 +12,13 @@
 #include "framework/core/asset_manager.hpp"
 #include "framework/core/qel_abstract_disposable.hpp"
 #include "framework/data/player_settings.hpp"
+#include "framework/ui/ui_hub.hpp"
 #include "game/flow/chapter_manager.hpp"
 
 class AudioManager;
 
-class GameManager : public QEL::Core::QELAbstractDisposable {
+// The UI manager reaches the hub through the UI hub interface, so the framework never names game code.
+class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIHub {
  public:
   static GameManager& Instance();
   // Drops the process-wide instance so a test starts from a fresh hub.
@@ -34,10 +36,14 @@ class GameManager : public QEL::Core::QELAbstractDisposable {
   bool isDead = false;
   bool isGameLoaded = false;
 
-  bool isPaused() const { return isPaused_; }
-  bool isPauseReady() const { return isPauseReady_; }
+  bool isPaused() const override { return isPaused_; }
+  bool isPauseReady() const override { return isPauseReady_; }
   void LockPause() { isPauseReady_ = false; }
   void UnlockPause() { isPauseReady_ = true; }
+  // Only the flag for now; the pause menu joins these with its screen.
+  void Pause() override { isPaused_ = true; }
+  void Unpause() override { isPaused_ = false; }
+  QEL::Core::AssetManager* UIAssets() override { return AssetManager.get(); }
 
   // ChapterTwo for TWO, otherwise ChapterOne.
   std::shared_ptr<ChapterManager> GetChapter(Chapters chapter) const { return chapter == Chapters::TWO ? ChapterTwo : ChapterOne; }

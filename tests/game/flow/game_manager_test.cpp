@@ -41,3 +41,21 @@ TEST_F(Hub, PauseReadinessOnlyChangesThroughLockAndUnlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hub, IsTheUIHubAndPauseFlipsThePausedFlag) {
+  GameManager& hub = GameManager::Instance();
+  EXPECT_EQ(QEL::UI::UIHub::Current(), &hub);
+  hub.Pause();
+  EXPECT_TRUE(hub.isPaused());
+  hub.Unpause();
+  EXPECT_FALSE(hub.isPaused());
+  EXPECT_EQ(hub.UIAssets(), nullptr);
+  hub.AssetManager = std::make_shared<QEL::Core::AssetManager>();
+  EXPECT_EQ(hub.UIAssets(), hub.AssetManager.get());
+  GameManager::ResetInstanceForTests();
+  EXPECT_EQ(QEL::UI::UIHub::Current(), nullptr);
+}
+
+}  // namespace
