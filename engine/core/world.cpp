@@ -55,16 +55,21 @@ GameObject& World::createTemplateObject(std::string name) {
   return o;
 }
 
-void World::admit(GameObject& root) {
-  bool parentActive = true;
-  if (Transform* p = root.transform().parent()) parentActive = p->gameObject().activeInHierarchy();
-  forTree(root, [](GameObject& o) { o.admitted_ = true; });
-  refreshTree(root, parentActive);
+void World::admit(GameObject& root) { admit(std::vector<GameObject*>{&root}); }
+
+void World::admit(const std::vector<GameObject*>& roots) {
+  // Every object of the batch is active before the first awake runs, so awake can find any of them (a whole
+  // scene, or a copy with its children).
+  std::vector<GameObject*> changed;
+  for (GameObject* root : roots) {
+    forTree(*root, [](GameObject& o) { o.admitted_ = true; });
+    Transform* p = root->transform().parent();
+    markActive(*root, p ? p->gameObject().activeInHierarchy() : true, changed);
+  }
+  applyActive(changed);
 }
 
-void World::refreshTree(GameObject& root, bool parentActive) {
-  // Flags first for the whole subtree, then callbacks, so a callback sees a consistent hierarchy.
-  std::vector<GameObject*> changed;
+void World::markActive(GameObject& root, bool parentActive, std::vector<GameObject*>& changed) {
   auto mark = [&](auto& self, GameObject& o, bool parentOn) -> void {
     bool on = parentOn && o.activeSelf_ && !o.dying_;
     if (on == o.activeInHierarchy_ && &o != &root) return;
@@ -73,6 +78,16 @@ void World::refreshTree(GameObject& root, bool parentActive) {
     for (Transform* c : o.transform().children()) self(self, c->gameObject(), on);
   };
   mark(mark, root, parentActive);
+}
+
+void World::refreshTree(GameObject& root, bool parentActive) {
+  // Flags first for the whole subtree, then callbacks, so a callback sees a consistent hierarchy.
+  std::vector<GameObject*> changed;
+  markActive(root, parentActive, changed);
+  applyActive(changed);
+}
+
+void World::applyActive(const std::vector<GameObject*>& changed) {
   for (GameObject* o : changed) {
     Ref<GameObject> alive(o);
     for (size_t i = 0; i < o->components_.size() && alive; ++i) {

@@ -24,6 +24,7 @@ class World {
   GameObject& createTemplateObject(std::string name);
   // Makes an object (and its children) live: awake and enable its behaviours as it becomes active.
   void admit(GameObject& root);
+  void admit(const std::vector<GameObject*>& roots);
   void setDefaultScene(Scene* scene) { defaultScene_ = scene; }
   Scene* defaultScene() const { return defaultScene_; }
   void setPersistentScene(Scene* scene) { persistentScene_ = scene; }
@@ -71,6 +72,8 @@ class World {
  private:
   enum List { kFixed, kUpdate, kLate, kLists };
   void refreshTree(GameObject& object, bool parentActive);
+  void markActive(GameObject& root, bool parentActive, std::vector<GameObject*>& changed);
+  void applyActive(const std::vector<GameObject*>& changed);
   void enter(Behaviour& b);
   void leave(Behaviour& b);
   void addToLists(Behaviour& b);

@@ -129,8 +129,10 @@ Scene& SceneManager::build(const std::string& name, const std::string& path, con
     unloadAllForSingle();
   }
   scene.loaded_ = true;
+  std::vector<GameObject*> alive;
   for (auto& r : refs)
-    if (GameObject* o = r.get()) world_.admit(*o);
+    if (GameObject* o = r.get()) alive.push_back(o);
+  world_.admit(alive);
   sceneLoaded(scene, mode);
   return scene;
 }

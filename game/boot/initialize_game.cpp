@@ -4,6 +4,7 @@
 #include "engine/display/display.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/tween/tweens.hpp"
+#include "framework/ui/ui_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
 
@@ -31,6 +32,7 @@ void InitializeGame::Initialize() {
   hub.ChapterOne = std::make_shared<ChapterManager>(Chapters::ONE);
   hub.ChapterOne->AddCollectables(6);
   hub.ChapterTwo = std::make_shared<ChapterManager>(Chapters::TWO);
+  hub.UIManager = ink::Ref<UI::UIManager>(UI::UIManager::Create());
 }
 
 void InitializeGame::InitOnComplete() {

@@ -16,6 +16,9 @@
 #include "game/flow/chapter_manager.hpp"
 
 class AudioManager;
+namespace QEL::UI {
+class UIManager;
+}
 
 // The UI manager reaches the hub through the UI hub interface, so the framework never names game code.
 class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIHub {
@@ -28,6 +31,8 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   std::shared_ptr<QEL::Data::PlayerSettings> PlayerSettings;
   // The manager lives on its persistent root object; the handle reads null once that object is gone.
   ink::Ref<::AudioManager> AudioManager;
+  // Lives on the persistent "[UI MANAGER]" root; reads null once the reset path has destroyed it.
+  ink::Ref<QEL::UI::UIManager> UIManager;
   std::shared_ptr<ChapterManager> ChapterOne;
   std::shared_ptr<ChapterManager> ChapterTwo;
 

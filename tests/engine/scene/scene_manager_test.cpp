@@ -76,6 +76,21 @@ TEST_F(Scenes, AnAsyncLoadWithHeldActivationWaitsAtNinetyPercent) {
   EXPECT_NE(GameObject::find("A"), nullptr);
 }
 
+// Looks for a later object of its own scene while it wakes.
+struct Seeker : Behaviour {
+  bool foundLater = false;
+  void awake() override { foundLater = GameObject::find("Later") != nullptr; }
+};
+
+TEST_F(Scenes, EveryObjectOfALoadingSceneIsActiveBeforeTheFirstAwake) {
+  registerComponent<Seeker>("Seeker");
+  writeContent("Scenes/Order.scene", R"({"objects": [{"name": "First", "components": [{"type": "Seeker"}]},
+                                                    {"name": "Later"}]})");
+  engine->scenes().loadScene("Order");
+  frames(1);
+  EXPECT_TRUE(GameObject::find("First")->getComponent<Seeker>()->foundLater);
+}
+
 TEST_F(Scenes, AMissingSceneFailsToStartWithAClearError) {
   EXPECT_FALSE(engine->scenes().loadScene("Nowhere"));
   auto op = engine->scenes().loadSceneAsync("Nowhere");

@@ -5,8 +5,10 @@
 #include "engine/display/display.hpp"
 #include "engine/display/null_display_backend.hpp"
 #include "engine/io/preference_store.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "framework/ui/ui_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -43,6 +45,15 @@ TEST_F(Boot, BuildsTheServicesAndSwitchesToTheMainMenu) {
   ASSERT_TRUE(hub.AudioManager);
   EXPECT_TRUE(hub.AudioManager->gameObject().scene()->isPersistent());
   EXPECT_EQ(hub.AudioManager->gameObject().name(), "[Audio Manager]");
+  ASSERT_TRUE(hub.UIManager);
+  ink::GameObject& uiRoot = hub.UIManager->gameObject();
+  EXPECT_EQ(uiRoot.name(), "[UI MANAGER]");
+  EXPECT_TRUE(uiRoot.scene()->isPersistent());
+  EXPECT_EQ(hub.UIManager->UILayers.size(), 13u);
+  std::vector<std::string> layers;
+  for (ink::Transform* child : uiRoot.transform().children()) layers.push_back(child->gameObject().name());
+  EXPECT_THAT(layers, ::testing::IsSupersetOf({"[UI Layer] - VIEW", "[UI Layer] - ERROR", "UIVisualControls"}));
+  EXPECT_TRUE(hub.UIManager->Camera);
   EXPECT_EQ(hub.ChapterOne->MaxCollectables, 6);
   EXPECT_EQ(hub.ChapterTwo->MaxCollectables, 0);
   EXPECT_EQ(engine->targetFrameRate, 60);
