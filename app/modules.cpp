@@ -18,6 +18,7 @@
 #include "framework/ui/framework_ui_module.hpp"
 #include "game/audio/game_audio_module.hpp"
 #include "game/boot/game_boot_module.hpp"
+#include "game/menus/game_menus_module.hpp"
 
 namespace inktide {
 
@@ -45,6 +46,7 @@ void installModules(ink::Engine& engine) {
   QEL::UI::installFrameworkUi();
   installGameAudio();
   installGameBoot();
+  installGameMenus();
 }
 
 }  // namespace inktide

@@ -1,0 +1,30 @@
+#include "game/menus/abstract_play_in_ui_controller.hpp"
+
+#include "game/menus/visuals_of.hpp"
+
+void AbstractPlayInUIController::InitController(std::shared_ptr<QEL::Core::QELAbstractDisposable> data) {
+  BaseUIController::InitController(std::move(data));
+  ink::ui::RectTransform& visuals = requireVisuals(*this, m_Visuals);
+  const ink::ui::RectTransform& sized = m_AnchorSizeType == AnchorSizeType::CONTENT ? rectTransform() : visuals;
+  motion_.capture(visuals, entryOf(m_PlayInType), sized.sizeDelta().y);
+}
+
+ink::Ease AbstractPlayInUIController::easeIn() const {
+  return m_PlayInType == PlayInType::FADE ? ink::Ease::Linear : ink::Ease::OutBack;
+}
+ink::Ease AbstractPlayInUIController::easeOut() const {
+  return m_PlayInType == PlayInType::FADE ? ink::Ease::Linear : ink::Ease::InBack;
+}
+
+void AbstractPlayInUIController::PlayIn() {
+  motion_.enter(easeIn(), kDuration, [this] { PlayInComplete(); });
+}
+
+void AbstractPlayInUIController::PlayOut() {
+  motion_.leave(easeOut(), kDuration, 0.0f, [this] { PlayOutComplete(); });
+}
+
+void AbstractPlayInUIController::OnDisposed() {
+  motion_.release();
+  BaseUIController::OnDisposed();
+}

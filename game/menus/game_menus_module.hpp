@@ -1,0 +1,3 @@
+#pragma once
+// Makes the menu components nameable by scene and template files.
+void installGameMenus();
