@@ -90,19 +90,24 @@ struct Scene3d {
   void moveListener(int frame) { listener->transform().setPosition({std::sin(frame * 0.01f) * 3, 1.7f, 0}); }
 };
 
-// One audio frame for 64 moving-listener 3D sources (32 real, 32 virtual): clock, roll-off, ranking, mix.
-void BM_AudioFrame64Sources3d(benchmark::State& state) {
-  Scene3d scene(64);
-  ink::AudioSystem& audio = scene.engine.service<ink::AudioSystem>();
+// Warms the mix up, then times one audio frame per iteration with the listener moving, counting allocations.
+void runAudioFrames(benchmark::State& state, Scene3d& scene, ink::AudioSystem& audio) {
   int frame = 0;
   for (int i = 0; i < 120; ++i) audio.step(1.0 / 60.0);
-  const long before = ink::bench::allocationCount();
+  const auto before = ink::bench::allocationCount();
   for (auto _ : state) {
     scene.moveListener(++frame);
     audio.step(1.0 / 60.0);
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before) / state.iterations());
+}
+
+// One audio frame for 64 moving-listener 3D sources (32 real, 32 virtual): clock, roll-off, ranking, mix.
+void BM_AudioFrame64Sources3d(benchmark::State& state) {
+  Scene3d scene(64);
+  ink::AudioSystem& audio = scene.engine.service<ink::AudioSystem>();
+  runAudioFrames(state, scene, audio);
 }
 BENCHMARK(BM_AudioFrame64Sources3d)->Unit(benchmark::kMicrosecond);
 
@@ -116,15 +121,7 @@ void BM_AudioFrame64Sources3dOpenAl(benchmark::State& state) {
     return;
   }
   audio.setBackend(std::move(backend));
-  int frame = 0;
-  for (int i = 0; i < 120; ++i) audio.step(1.0 / 60.0);
-  const long before = ink::bench::allocationCount();
-  for (auto _ : state) {
-    scene.moveListener(++frame);
-    audio.step(1.0 / 60.0);
-  }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(ink::bench::allocationCount() - before) / state.iterations());
+  runAudioFrames(state, scene, audio);
 }
 BENCHMARK(BM_AudioFrame64Sources3dOpenAl)->Unit(benchmark::kMicrosecond);
 

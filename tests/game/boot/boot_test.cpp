@@ -54,6 +54,8 @@ TEST_F(Boot, BuildsTheServicesAndSwitchesToTheMainMenu) {
   for (ink::Transform* child : uiRoot.transform().children()) layers.push_back(child->gameObject().name());
   EXPECT_THAT(layers, ::testing::IsSupersetOf({"[UI Layer] - VIEW", "[UI Layer] - ERROR", "UIVisualControls"}));
   EXPECT_TRUE(hub.UIManager->Camera);
+  // Built in the fixed order: the audio root before the UI root.
+  EXPECT_LT(hub.AudioManager->gameObject().instanceId(), uiRoot.instanceId());
   EXPECT_EQ(hub.ChapterOne->MaxCollectables, 6);
   EXPECT_EQ(hub.ChapterTwo->MaxCollectables, 0);
   EXPECT_EQ(engine->targetFrameRate, 60);
