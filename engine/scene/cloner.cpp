@@ -67,24 +67,31 @@ GameObject& Cloner::copyTree(World& world, const GameObject& original, Scene* sc
   return root;
 }
 
-GameObject& instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+namespace {
+// Copies `original` into the parent's scene (or the active one), lets `place` position it, then wakes it.
+template <class Place>
+GameObject& copyAndAdmit(const GameObject& original, Transform* parent, Place&& place) {
   World& world = World::current();
   Scene* scene = parent ? parent->gameObject().scene() : world.defaultScene();
   GameObject& copy = Cloner::copyTree(world, original, scene, false);
-  if (parent) copy.transform().setParent(parent, worldPositionStays);
+  place(copy.transform());
   world.admit(copy);
   return copy;
+}
+}  // namespace
+
+GameObject& instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+  return copyAndAdmit(original, parent, [&](Transform& t) {
+    if (parent) t.setParent(parent, worldPositionStays);
+  });
 }
 
 GameObject& instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent) {
-  World& world = World::current();
-  Scene* scene = parent ? parent->gameObject().scene() : world.defaultScene();
-  GameObject& copy = Cloner::copyTree(world, original, scene, false);
-  if (parent) copy.transform().setParent(parent, false);
-  copy.transform().setPositionAndRotation(position, rotation);
-  world.admit(copy);
-  return copy;
+  return copyAndAdmit(original, parent, [&](Transform& t) {
+    if (parent) t.setParent(parent, false);
+    t.setPositionAndRotation(position, rotation);
+  });
 }
 
 }  // namespace ink
