@@ -53,11 +53,13 @@ class ScreensTest : public ink::test::EngineTest {
     return nullptr;
   }
 
-  // The screen pixel at the centre of a graphic's rect, as the last UI update placed it.
+  // The screen pixel at the centre of a graphic's rect, as the last UI update placed it (its corners are in the
+  // root rect's own space, which canvas units count from its lower-left corner).
   static glm::vec2 centreOf(const ink::ui::Graphic& graphic) {
     const glm::vec2* c = graphic.canvasCorners();
-    const glm::vec2 middle = (c[0] + c[2]) * 0.5f;
-    return graphic.canvas()->rootCanvas().canvasToScreen(middle);
+    ink::ui::Canvas& root = graphic.canvas()->rootCanvas();
+    const glm::vec2 middle = (c[0] + c[2]) * 0.5f - root.rectTransform().rect().min;
+    return root.canvasToScreen(middle);
   }
   void pointAt(const ink::ui::Graphic& graphic) {
     script->mousePosition(centreOf(graphic));
