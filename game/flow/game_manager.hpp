@@ -11,11 +11,14 @@
 
 #include "framework/core/asset_manager.hpp"
 #include "framework/core/qel_abstract_disposable.hpp"
+#include "framework/core/qel_event.hpp"
 #include "framework/data/player_settings.hpp"
 #include "framework/ui/ui_hub.hpp"
 #include "game/flow/chapter_manager.hpp"
+#include "game/flow/generic_loader_data_vo.hpp"
 
 class AudioManager;
+class GenericLoaderController;
 namespace QEL::UI {
 class UIManager;
 }
@@ -60,9 +63,26 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   ink::AssetPtr<ink::AudioClip> GetAudioClip(std::string_view assetKey) const;
   const std::vector<ink::AssetPtr<ink::AudioClip>>& GetAudioClips(std::string_view folderKey) const;
 
+  // Loads a scene behind the loader screen, which is shown on first use and kept, hidden, for the next load.
+  void LoadScene(std::shared_ptr<GenericLoaderDataVO> data);
+
   void OnDisposed() override;
+
+  // A held controller counts as absent once it has been disposed or its object destroyed.
+  template <class T>
+  static T* Held(const ink::Ref<T>& controller) {
+    T* c = controller.get();
+    return c && !c->IsDisposed && !c->isDestroyRequested() ? c : nullptr;
+  }
+  GenericLoaderController* Loader() const;
 
  protected:
   bool isPaused_ = false;
   bool isPauseReady_ = false;
+
+ private:
+  void HandleSceneOnLoaded(GenericLoaderController& sender, const QEL::Core::EventArgs& args);
+  QEL::UI::UIManager& RequireUIManager() const;
+
+  ink::Ref<GenericLoaderController> m_GenericLoader;
 };

@@ -4,7 +4,7 @@
 #include "engine/tween/tweens.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "game/flow/game_manager.hpp"
-#include "game/flow/graphic_alpha.hpp"
+#include "game/flow/ui_fade.hpp"
 #include "game/flow/title_screen_controller.hpp"
 
 namespace {
@@ -23,7 +23,7 @@ void SplashScreenController::InitController(std::shared_ptr<QEL::Core::QELAbstra
   m_AudioSource = ink::Ref<ink::AudioSource>(getComponent<ink::AudioSource>());
   for (ink::ui::Graphic* graphic : {static_cast<ink::ui::Graphic*>(Logo.get()), static_cast<ink::ui::Graphic*>(Logo2.get()),
                                     static_cast<ink::ui::Graphic*>(WarningLbl.get())})
-    if (graphic) GraphicAlpha::Set(*graphic, 0.0f);
+    if (graphic) UIFade::SetAlpha(*graphic, 0.0f);
   // Both logos move as one; the first one's sequence carries the sound and leads on to the warning.
   LogoSequence(Logo.get(), true).onComplete([this] { StartWarningSequence(); });
   LogoSequence(Logo2.get(), false);
@@ -36,8 +36,8 @@ ink::Sequence SplashScreenController::LogoSequence(ink::ui::Image* logo, bool wi
   if (logo) {
     sequence.insert(ENTRANCE_AT, ink::tween::scale(logo->rectTransform(), LOGO_SCALE, LOGO_SCALE_SECONDS)
                                      .setEase(ink::Ease::Linear));
-    sequence.insert(ENTRANCE_AT, GraphicAlpha::Fade(*logo, 1.0f, FADE_SECONDS));
-    sequence.insert(LOGO_FADE_OUT_AT, GraphicAlpha::Fade(*logo, 0.0f, FADE_SECONDS));
+    sequence.insert(ENTRANCE_AT, UIFade::To(*logo, 1.0f, FADE_SECONDS));
+    sequence.insert(LOGO_FADE_OUT_AT, UIFade::To(*logo, 0.0f, FADE_SECONDS));
   } else {
     sequence.appendInterval(ENTRANCE_AT + LOGO_SCALE_SECONDS);
   }
@@ -51,8 +51,8 @@ void SplashScreenController::StartWarningSequence() {
   if (ink::ui::Text* label = WarningLbl.get()) {
     sequence.insert(ENTRANCE_AT, ink::tween::scale(label->rectTransform(), WARNING_SCALE, WARNING_SCALE_SECONDS)
                                      .setEase(ink::Ease::Linear));
-    sequence.insert(ENTRANCE_AT, GraphicAlpha::Fade(*label, 1.0f, FADE_SECONDS));
-    sequence.insert(WARNING_FADE_OUT_AT, GraphicAlpha::Fade(*label, 0.0f, FADE_SECONDS));
+    sequence.insert(ENTRANCE_AT, UIFade::To(*label, 1.0f, FADE_SECONDS));
+    sequence.insert(WARNING_FADE_OUT_AT, UIFade::To(*label, 0.0f, FADE_SECONDS));
   } else {
     sequence.appendInterval(ENTRANCE_AT + WARNING_SCALE_SECONDS);
   }

@@ -2,12 +2,12 @@
 
 #include "engine/app/engine.hpp"
 #include "engine/input/input.hpp"
-#include "engine/scene/scene_manager.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
-#include "game/flow/graphic_alpha.hpp"
+#include "game/flow/generic_loader_data_vo.hpp"
+#include "game/flow/ui_fade.hpp"
 
 using QEL::UI::Controls::BaseUIButton;
 
@@ -74,7 +74,7 @@ void TitleScreenController::PlayIn() {
     m_TitleMusicAudioObject = audio->Play(m_MusicClip, AudioObjectType::MUSIC, -1);
   }
   if (ink::ui::Image* flicker = m_LightFlickerImage.get())
-    GraphicAlpha::Fade(*flicker, FLICKER_ALPHA, FLICKER_SECONDS)
+    UIFade::To(*flicker, FLICKER_ALPHA, FLICKER_SECONDS)
         .setEase(ink::Ease::Linear)
         .setLoops(ink::kInfiniteLoops, ink::LoopType::Yoyo);
   if (ink::ui::RectTransform* container = m_BackgroundContainer.get())
@@ -83,7 +83,7 @@ void TitleScreenController::PlayIn() {
         .setLoops(ink::kInfiniteLoops, ink::LoopType::Yoyo);
   ShowBackground(1);
   if (ink::ui::Image* blackout = m_BlackOutImage.get())
-    GraphicAlpha::Fade(*blackout, 0.0f, BLACKOUT_SECONDS).onComplete([this] { PlayInComplete(); });
+    UIFade::To(*blackout, 0.0f, BLACKOUT_SECONDS).onComplete([this] { PlayInComplete(); });
   else
     PlayInComplete();
 }
@@ -93,7 +93,7 @@ void TitleScreenController::ShowBackground(int number) {
     ink::ui::Image* background = m_Backgrounds[i].get();
     if (!background) continue;
     ink::tween::killTarget(*background);
-    GraphicAlpha::Fade(*background, static_cast<int>(i) + 1 == number ? 1.0f : 0.0f, BACKGROUND_FADE_SECONDS);
+    UIFade::To(*background, static_cast<int>(i) + 1 == number ? 1.0f : 0.0f, BACKGROUND_FADE_SECONDS);
   }
 }
 
@@ -108,7 +108,7 @@ void TitleScreenController::HandleChapterTwoButtonOnEnter(BaseUIButton&, const Q
 void TitleScreenController::StartChapterOne() {
   if (m_IsLeaving) return;
   m_IsLeaving = true;
-  if (ink::ui::Image* blackout = m_BlackOutImage.get()) GraphicAlpha::Fade(*blackout, 1.0f, BLACKOUT_SECONDS);
+  if (ink::ui::Image* blackout = m_BlackOutImage.get()) UIFade::To(*blackout, 1.0f, BLACKOUT_SECONDS);
   m_TitleMusicAudioObject.FadeVolume(0.0f, BLACKOUT_SECONDS);
   ink::tween::delayedCall(BLACKOUT_SECONDS, [this] { LeaveForChapter("ChapterOne"); }).setTarget(*this);
 }
@@ -118,7 +118,7 @@ void TitleScreenController::StartChapterTwo() {
   if (m_IsLeaving) return;
   m_IsLeaving = true;
   if (ink::ui::Image* blackout = m_BlackOutImage.get())
-    GraphicAlpha::Fade(*blackout, 1.0f, CHAPTER_TWO_BLACKOUT_SECONDS);
+    UIFade::To(*blackout, 1.0f, CHAPTER_TWO_BLACKOUT_SECONDS);
   if (m_TitleMusicAudioObject)
     m_TitleMusicAudioObject.FadeVolume(0.0f, MUSIC_FADE_SECONDS, [this] { LeaveForChapter("ChapterTwo"); });
   else
@@ -128,7 +128,7 @@ void TitleScreenController::StartChapterTwo() {
 void TitleScreenController::LeaveForChapter(const std::string& sceneName) {
   StopMusic();
   if (AudioManager* audio = audioManager()) audio->ListenerSetActive(false);
-  ink::Engine::current().scenes().loadScene(sceneName);
+  GameManager::Instance().LoadScene(std::make_shared<GenericLoaderDataVO>(sceneName, true));
   Kill();
 }
 

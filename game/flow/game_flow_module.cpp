@@ -1,0 +1,10 @@
+#include "game/flow/game_flow_module.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "game/flow/editor_scene_play.hpp"
+#include "game/flow/generic_loader_controller.hpp"
+
+void installGameFlow() {
+  ink::registerComponent<GenericLoaderController>("GenericLoaderController");
+  ink::registerComponent<EditorScenePlay>("EditorScenePlay");
+}
