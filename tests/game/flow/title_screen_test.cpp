@@ -6,6 +6,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/flow/generic_loader_controller.hpp"
 #include "game/flow/title_screen_controller.hpp"
 #include "tests/game/flow/screens_fixture.hpp"
 
@@ -29,6 +30,29 @@ class Title : public ScreensTest {
   }
   float background(int n) const { return (n == 1 ? title->m_Background_01 : title->m_Background_02)->color().a; }
   AudioManager& audio() { return *hub().AudioManager; }
+
+  // What the way out looked like at the end of each frame.
+  struct Frame {
+    float blackout;
+    float musicVolume;  // -1 once the title holds no music
+    bool loaderShown;
+    bool titleShown;
+  };
+  // Chooses a menu item and records frames until the loader has started `scene`'s load.
+  std::vector<Frame> choose(std::size_t itemIndex) {
+    std::vector<Frame> out;
+    ink::Ref<ink::ui::Image> blackout = title->m_BlackOutImage;
+    const int hook = engine->addHook(ink::Phase::EndOfFrame, [&] {
+      TitleScreenController* t = shown<TitleScreenController>("VIEW");
+      const AudioObjectHandle* music = t ? &t->TitleMusicAudioObject() : nullptr;
+      out.push_back({blackout ? blackout->color().a : 1.0f, music && *music ? music->Source()->volume() : -1.0f,
+                     hub().Loader() != nullptr, t != nullptr});
+    });
+    click(itemGraphic(itemIndex));
+    for (int i = 0; i < 60 && !hub().Loader(); ++i) frames(1);
+    engine->removeHook(hook);
+    return out;
+  }
 
   TitleScreenController* title = nullptr;
 };
@@ -105,6 +129,52 @@ TEST_F(Title, QuitQuitsAndLeavesOnlyTheClickedItemHighlighted) {
     EXPECT_TRUE(item(i).IsArmed()) << i;
     EXPECT_EQ(item(i).m_Label->color(), item(i).m_NormalColor) << i;
   }
+}
+
+TEST_F(Title, ChoosingChapterTwoFadesToBlackAndSilencesTheMusicBeforeTheLoaderShows) {
+  AudioObjectHandle music = title->TitleMusicAudioObject();
+  std::vector<Frame> way = choose(1);
+  ASSERT_TRUE(hub().Loader()) << "the loader never came";
+  auto firstLoader = std::find_if(way.begin(), way.end(), [](const Frame& f) { return f.loaderShown; });
+  ASSERT_NE(firstLoader, way.end());
+  ASSERT_GT(firstLoader - way.begin(), 20) << "about half a second of fading first";
+  for (auto f = way.begin(); f != firstLoader; ++f) {
+    EXPECT_TRUE(f->titleShown);
+    if (f != way.begin()) {
+      EXPECT_GE(f->blackout, (f - 1)->blackout);
+      EXPECT_LE(f->musicVolume, (f - 1)->musicVolume);
+    }
+  }
+  const Frame& before = *(firstLoader - 1);
+  EXPECT_GT(before.blackout, 0.99f);  // black by the frame the loader takes over
+  EXPECT_LT(before.musicVolume, 0.05f);
+  EXPECT_FALSE(firstLoader->titleShown);
+  EXPECT_EQ(firstLoader->musicVolume, -1.0f);
+  EXPECT_FALSE(music) << "the music voice went back to the pool";
+  EXPECT_FALSE(audio().Listener->enabled());
+  ASSERT_TRUE(hub().Loader()->PendingLoad() || hub().Loader()->m_ControlsImage->enabled());
+  EXPECT_TRUE(hub().Loader()->m_ControlsImage->enabled()) << "a first load from the title shows the controls";
+}
+
+TEST_F(Title, ChoosingChapterOneFadesToBlackAndLoadsItWithTheControlsPicture) {
+  std::vector<Frame> way = choose(0);
+  ASSERT_TRUE(hub().Loader());
+  auto firstLoader = std::find_if(way.begin(), way.end(), [](const Frame& f) { return f.loaderShown; });
+  ASSERT_NE(firstLoader, way.begin());
+  EXPECT_GT((firstLoader - 1)->blackout, 0.99f);
+  EXPECT_FALSE(firstLoader->titleShown);
+  EXPECT_TRUE(hub().Loader()->m_ControlsImage->enabled());
+  for (int i = 0; i < 600 && engine->scenes().activeScene().name() != "ChapterOne"; ++i) frames(1);
+  EXPECT_EQ(engine->scenes().activeScene().name(), "ChapterOne");
+}
+
+TEST_F(Title, AChapterIsStartedOnceWhateverIsClickedWhileTheTitleFades) {
+  click(itemGraphic(1));
+  click(itemGraphic(0));
+  for (int i = 0; i < 60 && !hub().Loader(); ++i) frames(1);
+  ASSERT_TRUE(hub().Loader());
+  for (int i = 0; i < 900 && engine->scenes().activeScene().name() == "MainMenu"; ++i) frames(1);
+  EXPECT_EQ(engine->scenes().activeScene().name(), "ChapterTwo");
 }
 
 TEST_F(Title, DisposingStopsTheMusicAndTheFlicker) {
