@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "game/flow/chapter_title_modal_controller.hpp"
 #include "game/flow/editor_scene_play.hpp"
+#include "game/flow/game_reset.hpp"
 #include "game/flow/generic_loader_controller.hpp"
 #include "game/flow/screen_blocker_controller.hpp"
 
@@ -11,4 +12,5 @@ void installGameFlow() {
   ink::registerComponent<EditorScenePlay>("EditorScenePlay");
   ink::registerComponent<ScreenBlockerController>("ScreenBlockerController");
   ink::registerComponent<ChapterTitleModalController>("ChapterTitleModalController");
+  ink::registerComponent<GameReset>("GameReset");
 }

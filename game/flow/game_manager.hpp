@@ -80,6 +80,11 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   // The chapter title card; it removes itself after its sequence.
   void ShowChapterTitle(const std::string& chapter, const std::string& title, bool showBlocker);
 
+  // The hub outlives every reset, and each reset disposes what that boot built: disposal runs every time.
+  void Dispose() override {
+    IsDisposed = false;
+    QELAbstractDisposable::Dispose();
+  }
   void OnDisposed() override;
 
   // A held controller counts as absent once it has been disposed or its object destroyed.
