@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide hub: the services built at boot, the chapter records, the play-through flags and the UI entry
 // points every other part of the game uses. Created on first use and kept for the life of the process.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 
 class AudioManager;
 class GenericLoaderController;
+class ScreenBlockerController;
 namespace QEL::UI {
 class UIManager;
 }
@@ -65,7 +67,24 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
 
   // Loads a scene behind the loader screen, which is shown on first use and kept, hidden, for the next load.
   void LoadScene(std::shared_ptr<GenericLoaderDataVO> data);
+  // Clears the in-game UI, every tween and every voice, then loads the chapter again (no controls picture).
+  void ReloadChapter();
+  void ReloadChapter(const std::string& chapter);
+  // Removes the in-game UI at once, without exit animations; the loader and the screen blocker stay.
+  void ClearAllGameUI();
 
+  // Fades the full-screen blocker in / out (linear, `duration` seconds after `delay`); `onComplete`, when given,
+  // runs when the fade has finished. The blocker is shown on first use and kept.
+  void ShowScreenBlocker(float duration, float delay, std::function<void()> onComplete = {});
+  void HideScreenBlocker(float duration, float delay, std::function<void()> onComplete = {});
+  // The chapter title card; it removes itself after its sequence.
+  void ShowChapterTitle(const std::string& chapter, const std::string& title, bool showBlocker);
+
+  // The hub outlives every reset, and each reset disposes what that boot built: disposal runs every time.
+  void Dispose() override {
+    IsDisposed = false;
+    QELAbstractDisposable::Dispose();
+  }
   void OnDisposed() override;
 
   // A held controller counts as absent once it has been disposed or its object destroyed.
@@ -75,6 +94,7 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
     return c && !c->IsDisposed && !c->isDestroyRequested() ? c : nullptr;
   }
   GenericLoaderController* Loader() const;
+  ScreenBlockerController* ScreenBlocker() const;
 
  protected:
   bool isPaused_ = false;
@@ -82,7 +102,13 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
 
  private:
   void HandleSceneOnLoaded(GenericLoaderController& sender, const QEL::Core::EventArgs& args);
+  void HandleScreenBlockerOnShown(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
+  void HandleScreenBlockerOnHidden(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
+  ScreenBlockerController& RequireScreenBlocker();
   QEL::UI::UIManager& RequireUIManager() const;
 
+  ink::Ref<ScreenBlockerController> m_ScreenBlockerController;
   ink::Ref<GenericLoaderController> m_GenericLoader;
+  std::function<void()> m_BlockerOnShow;
+  std::function<void()> m_BlockerOnHide;
 };

@@ -4,7 +4,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
+#include "framework/ui/tween_util.hpp"
+#include "game/audio/audio_manager.hpp"
 #include "game/flow/generic_loader_controller.hpp"
+#include "game/flow/screen_blocker_controller.hpp"
 #include "tests/game/flow/flow_fixture.hpp"
 
 namespace {
@@ -108,6 +111,42 @@ TEST_F(Loader, IsShownOnceAndReusedForTheNextLoad) {
   EXPECT_EQ(loader(), first);
   EXPECT_EQ(activeScene(), "ChapterTwo");
   EXPECT_EQ(hub().UIManager->Layer("LOADER").node().children().size(), 1u);
+}
+
+TEST_F(Loader, AReloadAfterDeathClearsTweensAndVoicesKeepsLoaderAndBlockerAndShowsNoControlsPicture) {
+  load("ChapterOne", true);
+  GenericLoaderController* first = loader();
+  hub().ShowScreenBlocker(0.0f, 0.0f);
+  step();
+  ScreenBlockerController* blocker = hub().ScreenBlocker();
+  ASSERT_NE(blocker, nullptr);
+  hub().CurrentChapter = "ChapterOne";
+  hub().isDead = true;
+  hub().UnlockPause();
+  hub().Pause();
+  ink::Tween deathFade = QEL::UI::TweenUtil::DOAudioListenerVolume(0.0f, 1.0f);
+  hub().AudioManager->Play("Audio/VO/Test/VO_Test_Line_01", AudioObjectType::DIALOGUE, 0, true);
+  hub().AudioManager->Play("Audio/VO/Test/VO_Test_Tape_01", AudioObjectType::DIALOGUE, 0, true);
+  ASSERT_GT(hub().AudioManager->DialogueQueueLength(), 0u);
+  std::vector<LoaderFrame> frames;
+  const int hook = engine->addHook(ink::Phase::EndOfFrame, [&] {
+    frames.push_back({now(), activeScene(), true, true, loader()->m_ControlsImage->enabled(), 0.0f, nullptr});
+  });
+  bool reloaded = false;
+  const uint64_t seen = engine->scenes().sceneLoaded.connect(
+      [&](ink::Scene& scene, ink::LoadSceneMode) { reloaded = reloaded || scene.name() == "ChapterOne"; });
+
+  hub().ReloadChapter();
+  EXPECT_FALSE(hub().isDead);
+  EXPECT_FALSE(hub().isPaused());
+  EXPECT_FALSE(deathFade.isActive());
+  EXPECT_EQ(hub().AudioManager->DialogueQueueLength(), 0u);
+  ASSERT_TRUE(runUntil([&] { return reloaded && !loader()->m_Visuals->gameObject().activeSelf(); }, 200));
+  engine->removeHook(hook);
+  engine->scenes().sceneLoaded.disconnect(seen);
+  EXPECT_EQ(loader(), first);
+  EXPECT_EQ(hub().ScreenBlocker(), blocker);
+  for (const LoaderFrame& f : frames) EXPECT_FALSE(f.controls);
 }
 
 TEST_F(Loader, ASceneThatDoesNotExistIsReportedAndTheLoaderStepsAside) {
