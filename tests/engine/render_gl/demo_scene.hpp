@@ -1,5 +1,7 @@
 #pragma once
 // A small lit scene: grey cubes on a floor, one warm point light with a glowing bulb, a camera with bloom.
+#include <string>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/game_object.hpp"
@@ -31,6 +33,16 @@ inline MeshRenderer& addShape(const char* name, PrimitiveType type, glm::vec3 po
   if (emission != glm::vec4(0.0f)) material->setEmissionColor(emission);
   renderer.setSharedMaterial(material);
   return renderer;
+}
+
+// A unit quad (scaled by `size`) `distance` in front of the camera, facing it, with a material of `shader`.
+inline MeshRenderer& addFacingQuad(const char* name, const Camera& camera, float distance, float size,
+    const std::string& shader, glm::vec4 colour = glm::vec4(1.0f)) {
+  const Transform& eye = camera.transform();
+  MeshRenderer& quad = addShape(name, PrimitiveType::Quad, eye.position() + eye.forward() * distance, glm::vec3(size), colour);
+  quad.transform().setRotation(eye.rotation());
+  quad.sharedMaterial()->shader = shader;
+  return quad;
 }
 
 // `cubes` cubes in a grid over the floor (3 in the test scene).
