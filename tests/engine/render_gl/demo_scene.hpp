@@ -10,6 +10,9 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/post_processing.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 
 namespace ink::demo {
 
@@ -43,6 +46,45 @@ inline MeshRenderer& addFacingQuad(const char* name, const Camera& camera, float
   quad.transform().setRotation(eye.rotation());
   quad.sharedMaterial()->shader = shader;
   return quad;
+}
+
+// A root canvas drawn over the screen in pixels, or (`world`) placed in the scene at `position` facing +Z with
+// `size` units of `scale` metres each.
+inline ui::Canvas& addCanvas(const char* name, ui::RenderMode mode, glm::vec3 position = glm::vec3(0.0f),
+    glm::vec2 size = {200.0f, 100.0f}, float scale = 0.01f) {
+  GameObject& o = GameObject::createWith<ui::RectTransform>(name);
+  ui::Canvas& canvas = o.addComponent<ui::Canvas>();
+  canvas.setRenderMode(mode);
+  if (mode == ui::RenderMode::WorldSpace) {
+    auto& rt = canvas.rectTransform();
+    rt.setSizeDelta(size);
+    rt.setPosition(position);
+    rt.setLocalScale(glm::vec3(scale));
+  }
+  return canvas;
+}
+
+// A rect under `parent` anchored at its lower-left corner: `min` and `size` in the parent's units.
+inline ui::RectTransform& addRect(const char* name, ui::RectTransform& parent, glm::vec2 min, glm::vec2 size) {
+  GameObject& o = GameObject::createWith<ui::RectTransform>(name);
+  auto& rt = static_cast<ui::RectTransform&>(o.transform());
+  rt.setParent(&parent, false);
+  rt.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rt.setPivot({0.0f, 0.0f});
+  rt.setAnchoredPosition(min);
+  rt.setSizeDelta(size);
+  return rt;
+}
+
+inline ui::Text& addText(ui::RectTransform& parent, const std::string& text, glm::vec2 min, glm::vec2 size,
+    float fontSize, glm::vec4 colour = glm::vec4(1.0f)) {
+  ui::Text& label = addRect("Text", parent, min, size).gameObject().addComponent<ui::Text>();
+  label.setText(text);
+  label.setFontSize(fontSize);
+  label.setColor(colour);
+  label.setAlignment(ui::TextAnchor::MiddleCenter);
+  label.setHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
+  return label;
 }
 
 // `cubes` cubes in a grid over the floor (3 in the test scene).

@@ -14,6 +14,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/display/display_module.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/platform_module.hpp"
 #include "engine/platform/sdl_video.hpp"
@@ -29,6 +30,23 @@
 namespace ink::test {
 
 inline constexpr int kWidth = 160, kHeight = 90;
+inline constexpr glm::u8vec4 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kYellow{255, 255, 0, 255};
+
+// `side` x `side` texels, top row first: red top-left, green top-right, blue bottom-left, yellow bottom-right.
+inline std::vector<glm::u8vec4> quarterTexels(int side) {
+  std::vector<glm::u8vec4> texels;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      texels.push_back(y < side / 2 ? (x < side / 2 ? kRed : kGreen) : (x < side / 2 ? kBlue : kYellow));
+  return texels;
+}
+
+inline void expectColour(glm::vec3 got, glm::vec3 want, const std::string& where, float tolerance = 0.08f) {
+  EXPECT_NEAR(got.r, want.r, tolerance) << where;
+  EXPECT_NEAR(got.g, want.g, tolerance) << where;
+  EXPECT_NEAR(got.b, want.b, tolerance) << where;
+}
 
 struct Shot {
   int width = 0, height = 0;
@@ -51,6 +69,17 @@ struct Shot {
     return n ? sum / float(n) : 0.0f;
   }
   float mean() const { return meanAround({0.5f, 0.5f}, std::max(width, height)); }
+  // Neighbouring pixels differing in brightness by more than 0.25 inside a pixel box (x0, y0 from the top left):
+  // text and other detail, absent from flat areas.
+  int edgesIn(glm::ivec2 from, glm::ivec2 to) const {
+    int edges = 0;
+    for (int y = std::max(from.y, 0); y < std::min(to.y, height); ++y)
+      for (int x = std::max(from.x, 1); x < std::min(to.x, width); ++x) {
+        const glm::vec3 d = pixels[size_t(y * width + x)] - pixels[size_t(y * width + x - 1)];
+        if (std::abs(d.r + d.g + d.b) / 3.0f > 0.25f) ++edges;
+      }
+    return edges;
+  }
 };
 
 class GlSceneTest : public EngineTest {
@@ -60,6 +89,7 @@ class GlSceneTest : public EngineTest {
     std::string why;
     video = VideoSubsystem::acquire(why);
     if (!video) GTEST_SKIP() << "no video driver can be initialised (" << why << ")";
+    installDisplayModule(*engine);  // the window's size reaches the UI through it
     installUiModule(*engine);
     installRenderGlModule(*engine);
     installUiBridge(*engine);
