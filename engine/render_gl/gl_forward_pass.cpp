@@ -20,15 +20,24 @@ bool isTransparent(const Material& m) {
   return m.color().a < 0.999f || m.shader.find("Transparent") != std::string::npos || m.shader.find("Fade") != std::string::npos;
 }
 bool isUnlit(const Material& m) { return m.shader.find("Unlit") != std::string::npos; }
+// Alpha below the cutoff is not drawn; 0 draws everything.
+float cutoffOf(const Material& m) {
+  if (m.shader.find("Cutout") == std::string::npos && !m.isKeywordEnabled("_ALPHATEST_ON")) return 0.0f;
+  return m.hasProperty("_Cutoff") ? m.getFloat("_Cutoff") : 0.5f;
+}
 }  // namespace
 
-bool ForwardPass::build(std::string& error) {
+bool ForwardPass::build(TextureCache& textures, std::string& error) {
+  textures_ = &textures;
   if (!program_.build("forward", shaders::kForwardVertex, shaders::kForwardFragment, error)) return false;
   const Program& p = program_;
   at_ = {p.uniform("u_model"), p.uniform("u_viewProjection"), p.uniform("u_normalMatrix"), p.uniform("u_color"),
       p.uniform("u_emission"), p.uniform("u_lit"), p.uniform("u_ambient"), p.uniform("u_lightCount"),
       p.uniform("u_lightPosition"), p.uniform("u_lightDirection"), p.uniform("u_lightColor"), p.uniform("u_lightParams"),
-      p.uniform("u_cameraPosition"), p.uniform("u_fogMode"), p.uniform("u_fogColor"), p.uniform("u_fogParams")};
+      p.uniform("u_cameraPosition"), p.uniform("u_fogMode"), p.uniform("u_fogColor"), p.uniform("u_fogParams"),
+      p.uniform("u_textured"), p.uniform("u_cutoff")};
+  program_.use();
+  glUniform1i(p.uniform("u_mainTex"), 0);
   return true;
 }
 
@@ -68,6 +77,18 @@ void ForwardPass::draw(const CameraView& view, const FrameData& frame) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// The main texture (sampled only when there is one: fill rate) and the alpha cutoff.
+void ForwardPass::setSurface(const Material* material) {
+  const std::string path = material ? material->mainTexture() : std::string();
+  glUniform1i(at_.textured, !path.empty());
+  if (!path.empty()) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_->file(path));
+  }
+  glUniform1f(at_.cutoff, material ? cutoffOf(*material) : 0.0f);
 }
 
 void ForwardPass::setFrameUniforms(const CameraView& view, const FrameData& frame) {
@@ -92,6 +113,7 @@ void ForwardPass::drawItem(const Item& item, const FrameData& frame) {
   const glm::vec3 emission = hasEmission ? glm::vec3(item.material->emissionColor()) : glm::vec3(0.0f);
   glUniform4fv(at_.color, 1, glm::value_ptr(colour));
   glUniform3fv(at_.emission, 1, glm::value_ptr(emission));
+  setSurface(item.material);
   const bool lit = !(item.material && isUnlit(*item.material));
   glUniform1i(at_.lit, lit);
   if (lit) {

@@ -10,12 +10,14 @@
 #include "engine/render/render_backend.hpp"
 #include "engine/render_gl/gl_mesh_cache.hpp"
 #include "engine/render_gl/gl_program.hpp"
+#include "engine/render_gl/gl_texture_cache.hpp"
 
 namespace ink::gl {
 
 class ForwardPass {
  public:
-  bool build(std::string& error);
+  // `textures` must outlive the pass.
+  bool build(TextureCache& textures, std::string& error);
   void draw(const CameraView& view, const FrameData& frame);
   int drawCalls() const { return drawCalls_; }
   MeshCache& meshes() { return meshes_; }
@@ -30,13 +32,15 @@ class ForwardPass {
   };
   struct Locations {
     GLint model, viewProjection, normalMatrix, color, emission, lit, ambient, lightCount, lightPosition,
-        lightDirection, lightColor, lightParams, cameraPosition, fogMode, fogColor, fogParams;
+        lightDirection, lightColor, lightParams, cameraPosition, fogMode, fogColor, fogParams, textured, cutoff;
   };
   void gather(const CameraView& view);
   void setFrameUniforms(const CameraView& view, const FrameData& frame);
   void drawItem(const Item& item, const FrameData& frame);
+  void setSurface(const Material* material);
 
   Program program_;
+  TextureCache* textures_ = nullptr;
   Locations at_{};
   MeshCache meshes_;
   std::vector<Item> opaque_, transparent_;

@@ -6,11 +6,15 @@
 #include "engine/render/camera.hpp"
 #include "engine/render_gl/gl_forward_pass.hpp"
 #include "engine/render_gl/gl_post_chain.hpp"
+#include "engine/render_gl/gl_texture_cache.hpp"
+#include "engine/render_gl/gl_ui_pass.hpp"
 
 namespace ink {
 
 struct GlRenderBackend::Gl {
+  gl::TextureCache textures;  // first: the passes hold it
   gl::ForwardPass forward;
+  gl::UiPass ui;
   gl::PostChain post;
   gl::RenderTarget scene;
   gl::PostInputs postInputs;
@@ -22,13 +26,18 @@ GlRenderBackend::~GlRenderBackend() = default;
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::create(std::shared_ptr<SdlWindow> window, std::string& error) {
   std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(std::move(window)));
-  if (!backend->gl_->forward.build(error) || !backend->gl_->post.build(error)) return nullptr;
+  Gl& g = *backend->gl_;
+  if (!g.forward.build(g.textures, error) || !g.ui.build(g.textures, error) || !g.post.build(error)) return nullptr;
   backend->halfFloat_ = gl::canRenderToHalfFloat();
   return backend;
 }
 
 glm::ivec2 GlRenderBackend::screenSize() const { return window_->drawableSize(); }
 size_t GlRenderBackend::uploadedMeshes() const { return gl_->forward.meshes().size(); }
+int GlRenderBackend::textureUploads() const { return gl_->textures.uploads(); }
+void GlRenderBackend::setTextureFiles(std::function<std::filesystem::path(const std::string&)> resolve) {
+  gl_->textures.setResolver(std::move(resolve));
+}
 
 bool GlRenderBackend::supportsRenderTextureFormat(RenderTextureFormat format) const {
   switch (format) {
@@ -47,6 +56,7 @@ void GlRenderBackend::beginFrame(const FrameData& frame) {
   gl_->postInputs.frame = frames_;
   gl_->scene.ensure(screenSize(), halfFloat_, true);
   gl_->scene.bind();
+  gl_->ui.prepare(uiList_);
   baseCleared_ = false;
 }
 
@@ -86,6 +96,8 @@ void GlRenderBackend::drawView(const CameraView& view) {
   if (clear) glClear(clear);
   gl_->forward.draw(view, frame_);
   drawCalls_ += gl_->forward.drawCalls();
+  gl_->ui.drawInScene(view);
+  drawCalls_ += gl_->ui.drawCalls();
   glDisable(GL_SCISSOR_TEST);
   gl::PostInputs& post = gl_->postInputs;
   if (view.postProcess && !post.profile) {
@@ -100,7 +112,12 @@ void GlRenderBackend::drawView(const CameraView& view) {
 void GlRenderBackend::endFrame() {
   clearToBase();
   gl_->post.apply(gl_->scene, gl_->postInputs, screenSize(), halfFloat_);
-  if (++frames_ % 120 == 0) gl_->forward.meshes().sweep();
+  gl_->ui.drawOverlay(screenSize());  // after post: the UI is neither bloomed nor tone mapped
+  drawCalls_ += gl_->ui.drawCalls();
+  if (++frames_ % 120 == 0) {
+    gl_->forward.meshes().sweep();
+    gl_->textures.sweep();
+  }
 }
 
 }  // namespace ink

@@ -39,6 +39,9 @@ uniform vec3 u_cameraPosition;
 uniform int u_fogMode;  // -1 off, 0 linear, 1 exponential, 2 exponential squared
 uniform vec3 u_fogColor;
 uniform vec3 u_fogParams;  // start, end, density
+uniform bool u_textured;
+uniform sampler2D u_mainTex;
+uniform float u_cutoff;  // alpha below it is not drawn
 out vec4 o_color;
 
 float attenuation(int i, vec3 toLight, out vec3 l) {
@@ -53,7 +56,9 @@ float attenuation(int i, vec3 toLight, out vec3 l) {
 }
 
 void main() {
-  vec3 albedo = u_color.rgb;
+  vec4 surface = u_textured ? u_color * texture(u_mainTex, v_uv) : u_color;
+  if (surface.a < u_cutoff) discard;
+  vec3 albedo = surface.rgb;
   vec3 colour = albedo;
   if (u_lit) {
     vec3 n = normalize(v_normal);
@@ -72,7 +77,7 @@ void main() {
             : u_fogMode == 1 ? exp(-u_fogParams.z * d) : exp(-pow(u_fogParams.z * d, 2.0));
     colour = mix(u_fogColor, colour, clamp(f, 0.0, 1.0));
   }
-  o_color = vec4(colour, u_color.a);
+  o_color = vec4(colour, surface.a);
 }
 )";
 
