@@ -160,6 +160,17 @@ TEST_F(Loader, ALoaderDisposedByOtherCodeCountsAsAbsentAndIsShownAfresh) {
   EXPECT_EQ(activeScene(), "ChapterTwo");
 }
 
+TEST_F(Loader, ASecondLoadWhileOneIsUnderWayIsRefusedAndTheFirstFinishes) {
+  hub().LoadScene(std::make_shared<GenericLoaderDataVO>("ChapterOne", true));
+  step(10);
+  hub().LoadScene(std::make_shared<GenericLoaderDataVO>("ChapterTwo", false));
+  EXPECT_TRUE(log.contains("'ChapterTwo' was not loaded"));
+  EXPECT_TRUE(runUntil([&] { return activeScene() == "ChapterOne" && !loader()->m_Visuals->gameObject().activeSelf(); },
+                       300));
+  load("ChapterTwo", false);
+  EXPECT_EQ(activeScene(), "ChapterTwo");
+}
+
 TEST_F(Loader, ASceneThatDoesNotExistIsReportedAndTheLoaderStepsAside) {
   load("NoSuchChapter", false, 60);
   EXPECT_TRUE(log.contains("NoSuchChapter"));
