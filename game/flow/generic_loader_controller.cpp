@@ -30,6 +30,12 @@ void GenericLoaderController::RequireParts() const {
 
 void GenericLoaderController::LoadScene(std::shared_ptr<GenericLoaderDataVO> data) {
   if (!data) throw std::invalid_argument("GenericLoaderController::LoadScene needs the scene to load");
+  // A held load holds back every scene load queued after it, so a second one could never finish: it is refused.
+  if (m_IsLoading) {
+    ink::log::warning("The loader is still loading '" + m_SceneName + "'; '" + data->SceneName + "' was not loaded");
+    return;
+  }
+  m_IsLoading = true;
   m_DataVO = data;
   m_SceneName = data->SceneName;
   m_HasControllerTutorial = data->HasControlTutorial;
@@ -106,6 +112,7 @@ void GenericLoaderController::StopListening() {
 
 void GenericLoaderController::HideLoader() {
   m_Async = nullptr;
+  m_IsLoading = false;
   if (m_Loader) {
     ink::tween::killTarget(*m_Loader);
     UIFade::SetAlpha(*m_Loader, 0.0f);

@@ -41,6 +41,7 @@ class GenericLoaderController : public QEL::UI::BaseUIController {
 
   // `data` is a GenericLoaderDataVO or none.
   void InitController(std::shared_ptr<QEL::Core::QELAbstractDisposable> data) override;
+  // Refused (with a warning) while a load is still under way.
   void LoadScene(std::shared_ptr<GenericLoaderDataVO> data);
   void HideLoader();
   void OnDisposed() override;
@@ -71,4 +72,5 @@ class GenericLoaderController : public QEL::UI::BaseUIController {
   int m_SpriteCount = 0;
   std::shared_ptr<ink::AsyncOperation> m_Async;
   uint64_t m_SceneLoadedConnection = 0;
+  bool m_IsLoading = false;
 };

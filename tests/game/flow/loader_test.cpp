@@ -149,6 +149,28 @@ TEST_F(Loader, AReloadAfterDeathClearsTweensAndVoicesKeepsLoaderAndBlockerAndSho
   for (const LoaderFrame& f : frames) EXPECT_FALSE(f.controls);
 }
 
+TEST_F(Loader, ALoaderDisposedByOtherCodeCountsAsAbsentAndIsShownAfresh) {
+  load("ChapterOne", false);
+  ink::Ref<GenericLoaderController> first(loader());
+  first->Dispose();
+  EXPECT_EQ(loader(), nullptr);  // at once, before its object is gone at the end of the frame
+  load("ChapterTwo", false);
+  EXPECT_FALSE(first);
+  ASSERT_NE(loader(), nullptr);
+  EXPECT_EQ(activeScene(), "ChapterTwo");
+}
+
+TEST_F(Loader, ASecondLoadWhileOneIsUnderWayIsRefusedAndTheFirstFinishes) {
+  hub().LoadScene(std::make_shared<GenericLoaderDataVO>("ChapterOne", true));
+  step(10);
+  hub().LoadScene(std::make_shared<GenericLoaderDataVO>("ChapterTwo", false));
+  EXPECT_TRUE(log.contains("'ChapterTwo' was not loaded"));
+  EXPECT_TRUE(runUntil([&] { return activeScene() == "ChapterOne" && !loader()->m_Visuals->gameObject().activeSelf(); },
+                       300));
+  load("ChapterTwo", false);
+  EXPECT_EQ(activeScene(), "ChapterTwo");
+}
+
 TEST_F(Loader, ASceneThatDoesNotExistIsReportedAndTheLoaderStepsAside) {
   load("NoSuchChapter", false, 60);
   EXPECT_TRUE(log.contains("NoSuchChapter"));

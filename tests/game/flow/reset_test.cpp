@@ -79,6 +79,10 @@ TEST_F(Reset, DestroysEveryPersistentObjectDisposesTheServicesAndBootsAgain) {
   EXPECT_TRUE(hub().UIManager);
   EXPECT_EQ(hub().ChapterOne->MaxCollectables, 6);
   EXPECT_FALSE(hub().isPaused());
+  // The hub's forgotten blocker is replaced by a new one in the new UI.
+  hub().ShowScreenBlocker(0.0f, 0.0f);
+  ASSERT_NE(hub().ScreenBlocker(), nullptr);
+  EXPECT_EQ(hub().ScreenBlocker()->getComponentInParent<QEL::UI::UIManager>(), hub().UIManager.get());
 }
 
 TEST_F(Reset, TheChapterTwoSavePointAndTheLoadedFlagSurviveEveryReset) {

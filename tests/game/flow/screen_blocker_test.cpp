@@ -63,7 +63,8 @@ TEST_P(BlockerTimeline, FadesLinearlyAfterItsDelayAndCallsBackOnceAtTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BlockerTimeline,
-                         ::testing::Values(Fade{"ShowAtOnce", true, 0.0f, 0.0f}, Fade{"ShowOverOneSecond", true, 1.0f, 0.0f},
+                         ::testing::Values(Fade{"ShowAtOnce", true, 0.0f, 0.0f},
+                                           Fade{"ShowOverOneSecond", true, 1.0f, 0.0f},
                                            Fade{"ShowAfterADelay", true, 0.5f, 0.75f},
                                            Fade{"HideAtOnce", false, 0.0f, 0.0f},
                                            Fade{"HideAfterADelay", false, 1.0f, 0.5f}),
