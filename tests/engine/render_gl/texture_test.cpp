@@ -22,6 +22,7 @@ class TextureTest : public GlSceneTest {
 };
 
 TEST_F(TextureTest, AQuadShowsItsTexturesQuartersWhereTheImageHasThemLitOrUnlit) {
+  writeContent("Textures/Quarters.mat", R"({"shader": "Standard"})");  // shares the image's path
   writeImage("Textures/Quarters.png", 8, 8, quarterTexels(8));
   for (const char* shader : {"Unlit/Texture", "Standard"}) {
     SCOPED_TRACE(shader);
