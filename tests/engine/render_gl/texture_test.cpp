@@ -40,6 +40,16 @@ TEST_F(TextureTest, AQuadShowsItsTexturesQuartersWhereTheImageHasThemLitOrUnlit)
   EXPECT_FALSE(log.contains("OpenGL renderer"));
 }
 
+TEST_F(TextureTest, JpegImagesAreDecodedToo) {
+  writeImage("Textures/Photo.jpg", 16, 16, quarterTexels(16));
+  MeshRenderer& quad = demo::addFacingQuad("Quad", *scene.camera, 2.0f, 1.0f, "Unlit/Texture");
+  quad.sharedMaterial()->setMainTexture("Textures/Photo");
+  const Shot shot = shoot("jpeg");
+  expectColour(shot.at(onQuad(quad, {-0.25f, 0.25f})), {1, 0, 0}, "top left");
+  expectColour(shot.at(onQuad(quad, {0.25f, -0.25f})), {1, 1, 0}, "bottom right");
+  EXPECT_FALSE(log.contains("OpenGL renderer"));
+}
+
 // Red texels, the right half at half alpha; the quad's tint is white. `right` is the red seen there, against what
 // is behind it without the quad (`behind`).
 TEST_F(TextureTest, TextureAlphaIsIgnoredCutOutOrBlendedAsTheMaterialSays) {
