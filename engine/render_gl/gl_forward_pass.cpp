@@ -23,6 +23,11 @@ namespace ink::gl {
 namespace {
 constexpr int kPaletteUnit = 4;
 bool isUnlit(const Material& m) { return m.shader.find("Unlit") != std::string::npos; }
+// Alpha below the cutoff is not drawn; 0 draws everything.
+float cutoffOf(const Material& m) {
+  if (m.shader.find("Cutout") == std::string::npos && !m.isKeywordEnabled("_ALPHATEST_ON")) return 0.0f;
+  return m.hasProperty("_Cutoff") ? m.getFloat("_Cutoff") : 0.5f;
+}
 const char* fogDefine(const RenderSettings* s) {
   if (!s || !s->fog) return "";
   switch (s->fogMode) {
@@ -38,17 +43,21 @@ ForwardPass::ForwardPass()
     : programs_("forward", shaders::kForwardVertex, shaders::kForwardFragment, [](const Program& p) {
         p.use();
         glUniform1i(p.uniform("u_bones"), kPaletteUnit);
+        glUniform1i(p.uniform("u_mainTex"), 0);
         return Locations{p.uniform("u_model"), p.uniform("u_viewProjection"), p.uniform("u_normalMatrix"),
             p.uniform("u_color"), p.uniform("u_emission"), p.uniform("u_ambient"), p.uniform("u_lightCount"),
             p.uniform("u_lightPosition"), p.uniform("u_lightDirection"), p.uniform("u_lightColor"),
             p.uniform("u_lightParams"), p.uniform("u_cameraPosition"), p.uniform("u_fogColor"), p.uniform("u_fogParams"),
-            p.uniform("u_surfaceColor"), p.uniform("u_surfaceParams"), p.uniform("u_time")};
+            p.uniform("u_surfaceColor"), p.uniform("u_surfaceParams"), p.uniform("u_time"),
+            p.uniform("u_cutoff")};
       }, shaders::kSurfaceFunctions) {}
 
-bool ForwardPass::build(std::string& error) {
+bool ForwardPass::build(TextureCache& textures, std::string& error) {
+  textures_ = &textures;
   for (const char* defines : {"#define LIT\n", "", "#define LIT\n#define SKINNED\n#define FOG_EXP2\n",
            "#define LIT\n#define HIGHLIGHT\n#define FOG_LINEAR\n", "#define LIT\n#define INK\n#define FOG_EXP\n",
-           "#define LIT\n#define DISSOLVE\n"})
+           "#define LIT\n#define DISSOLVE\n",
+           "#define LIT\n#define TEXTURED\n#define CUTOUT\n", "#define TEXTURED\n"})
     if (!programs_.get(defines, error)) return false;
   return true;
 }
@@ -57,6 +66,8 @@ std::string ForwardPass::definesFor(const Item& item, const FrameData& frame) co
   std::string d;
   if (!(item.material && isUnlit(*item.material))) d += "#define LIT\n";
   if (item.skinned) d += "#define SKINNED\n";
+  if (item.material && !item.material->mainTexture().empty()) d += "#define TEXTURED\n";
+  if (item.material && cutoffOf(*item.material) > 0.0f) d += "#define CUTOUT\n";
   d += fogDefine(frame.settings);
   if (item.material) d += surfaceDefine(surfaceKindOf(*item.material));
   return d;
@@ -101,6 +112,21 @@ void ForwardPass::draw(const CameraView& view, const FrameData& frame, ParticleP
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// The main texture (sampled only when there is one: fill rate), the alpha cutoff and the special surface's values.
+void ForwardPass::setSurface(const Locations& at, const Material& material) {
+  const std::string path = material.mainTexture();
+  if (!path.empty()) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_->file(path));
+  }
+  if (at.cutoff >= 0) glUniform1f(at.cutoff, cutoffOf(material));
+  const SurfaceValues surface = surfaceValues(material, surfaceKindOf(material));
+  glUniform4fv(at.surfaceColor, 1, glm::value_ptr(surface.color));
+  glUniform4fv(at.surfaceParams, 1, glm::value_ptr(surface.params));
 }
 
 // Renderers and particle systems merged by distance, farthest first.
@@ -180,11 +206,7 @@ void ForwardPass::drawItem(const Item& item, const FrameData& frame) {
   const glm::vec3 emission = hasEmission ? glm::vec3(item.material->emissionColor()) : glm::vec3(0.0f);
   glUniform4fv(at.color, 1, glm::value_ptr(colour));
   glUniform3fv(at.emission, 1, glm::value_ptr(emission));
-  if (item.material) {
-    const SurfaceValues surface = surfaceValues(*item.material, surfaceKindOf(*item.material));
-    glUniform4fv(at.surfaceColor, 1, glm::value_ptr(surface.color));
-    glUniform4fv(at.surfaceParams, 1, glm::value_ptr(surface.params));
-  }
+  if (item.material) setSurface(at, *item.material);
   if (at.lightCount >= 0) setLights(at, item, frame);
   // The palette is the renderer's lazy cache: computed here, at the draw, and only after some bone moved.
   if (item.skinned) palette_.upload(const_cast<SkinnedMeshRenderer*>(item.skinned)->boneMatrices(), kPaletteUnit);

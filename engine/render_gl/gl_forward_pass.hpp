@@ -13,6 +13,7 @@
 #include "engine/render_gl/gl_mesh_cache.hpp"
 #include "engine/render_gl/gl_program_variants.hpp"
 #include "engine/render_gl/gl_skin_palette.hpp"
+#include "engine/render_gl/gl_texture_cache.hpp"
 
 namespace ink {
 class SkinnedMeshRenderer;
@@ -25,8 +26,8 @@ class ParticlePass;
 class ForwardPass {
  public:
   ForwardPass();
-  // Builds the common variants, so a broken forward shader shows at start.
-  bool build(std::string& error);
+  // Builds the common variants, so a broken forward shader shows at start. `textures` must outlive the pass.
+  bool build(TextureCache& textures, std::string& error);
   void setTime(float seconds) { time_ = seconds; }
   void draw(const CameraView& view, const FrameData& frame, ParticlePass& particles);
   int drawCalls() const { return drawCalls_; }
@@ -44,7 +45,7 @@ class ForwardPass {
   };
   struct Locations {
     GLint model, viewProjection, normalMatrix, color, emission, ambient, lightCount, lightPosition, lightDirection,
-        lightColor, lightParams, cameraPosition, fogColor, fogParams, surfaceColor, surfaceParams, time;
+        lightColor, lightParams, cameraPosition, fogColor, fogParams, surfaceColor, surfaceParams, time, cutoff;
   };
   using Variants = ProgramVariants<Locations>;
   void gather(const CameraView& view);
@@ -53,9 +54,11 @@ class ForwardPass {
   void setFrameUniforms(const Locations& at, const FrameData& frame);
   void setLights(const Locations& at, const Item& item, const FrameData& frame);
   void drawItem(const Item& item, const FrameData& frame);
+  void setSurface(const Locations& at, const Material& material);
   void drawTransparent(const FrameData& frame, ParticlePass& particles);
 
   Variants programs_;
+  TextureCache* textures_ = nullptr;
   MeshCache meshes_;
   SkinPalette palette_;
   std::vector<Item> opaque_, transparent_;

@@ -10,13 +10,17 @@
 #include "engine/render_gl/gl_forward_pass.hpp"
 #include "engine/render_gl/gl_particle_pass.hpp"
 #include "engine/render_gl/gl_post_chain.hpp"
+#include "engine/render_gl/gl_texture_cache.hpp"
+#include "engine/render_gl/gl_ui_pass.hpp"
 
 namespace ink {
 
 // Cameras draw into `targets[drawing]`. A camera's stack applies when the next camera starts (into the other target,
 // which shares the depth) or at the end of the frame (into the window), so later cameras draw over its result.
 struct GlRenderBackend::Gl {
+  gl::TextureCache textures;  // first: the passes hold it
   gl::ForwardPass forward;
+  gl::UiPass ui;
   gl::ParticlePass particles;
   gl::PostChain post;
   gl::RenderTarget targets[2];
@@ -32,13 +36,19 @@ GlRenderBackend::~GlRenderBackend() = default;
 std::unique_ptr<GlRenderBackend> GlRenderBackend::create(std::shared_ptr<SdlWindow> window, std::string& error) {
   std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(std::move(window)));
   Gl& gl = *backend->gl_;
-  if (!gl.forward.build(error) || !gl.particles.build(error) || !gl.post.build(error)) return nullptr;
+  if (!gl.forward.build(gl.textures, error) || !gl.ui.build(gl.textures, error) || !gl.particles.build(error) ||
+      !gl.post.build(error))
+    return nullptr;
   backend->halfFloat_ = gl::canRenderToHalfFloat();
   return backend;
 }
 
 glm::ivec2 GlRenderBackend::screenSize() const { return window_->drawableSize(); }
 size_t GlRenderBackend::uploadedMeshes() const { return gl_->forward.meshes().size(); }
+int GlRenderBackend::textureUploads() const { return gl_->textures.uploads(); }
+void GlRenderBackend::setTextureFiles(std::function<std::filesystem::path(const std::string&)> resolve) {
+  gl_->textures.setResolver(std::move(resolve));
+}
 
 bool GlRenderBackend::supportsRenderTextureFormat(RenderTextureFormat format) const {
   switch (format) {
@@ -58,6 +68,7 @@ void GlRenderBackend::beginFrame(const FrameData& frame) {
   gl_->drawing = 0;
   gl_->targets[0].ensure(screenSize(), halfFloat_, true);
   gl_->targets[0].bind();
+  gl_->ui.prepare(uiList_);
   baseCleared_ = false;
 }
 
@@ -98,6 +109,8 @@ void GlRenderBackend::drawView(const CameraView& view) {
   if (clear) glClear(clear);
   gl_->forward.draw(view, frame_, gl_->particles);
   drawCalls_ += gl_->forward.drawCalls();
+  gl_->ui.drawInScene(view);
+  drawCalls_ += gl_->ui.drawCalls();
   glDisable(GL_SCISSOR_TEST);
   if (view.postProcess) gl_->pending = postInputsFor(view);
 }
@@ -129,7 +142,12 @@ void GlRenderBackend::endFrame() {
   clearToBase();
   const gl::PostInputs in = gl_->pending ? *gl_->pending : gl::PostInputs{};
   gl_->post.apply(gl_->scene(), in, 0, screenSize(), halfFloat_);
-  if (++frames_ % 120 == 0) gl_->forward.meshes().sweep();
+  gl_->ui.drawOverlay(screenSize());  // after post: the UI is neither bloomed nor tone mapped
+  drawCalls_ += gl_->ui.drawCalls();
+  if (++frames_ % 120 == 0) {
+    gl_->forward.meshes().sweep();
+    gl_->textures.sweep();
+  }
 }
 
 }  // namespace ink

@@ -2,6 +2,8 @@
 // The OpenGL 3.3 drawing backend over the platform's window: every camera draws into an offscreen scene target
 // (half float where the driver renders to it) in its viewport. A camera's own post stack applies to the picture as it
 // stands after that camera (inside its viewport), before later cameras draw over it; the last result goes to the window.
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,9 @@ class SdlWindow;
 namespace gl {
 struct PostInputs;
 }
+namespace ui {
+struct DrawList;
+}
 
 class GlRenderBackend : public RenderBackend {
  public:
@@ -22,6 +27,10 @@ class GlRenderBackend : public RenderBackend {
 
   // The colour the scene target clears to before the first camera (the platform's clear colour).
   void setBaseClearColour(glm::vec4 c) { baseClear_ = c; }
+  // Where image files behind texture paths are (the engine's resources); without it every texture draws white.
+  // The UI drawn each frame (null: none): world and camera canvases in the scene, overlays over the finished frame.
+  void setUiDrawList(const ui::DrawList* list) { uiList_ = list; }
+  void setTextureFiles(std::function<std::filesystem::path(const std::string& resourcePath)> resolve);
 
   void beginFrame(const FrameData& frame) override;
   void drawView(const CameraView& view) override;
@@ -31,6 +40,7 @@ class GlRenderBackend : public RenderBackend {
 
   int lastDrawCalls() const { return drawCalls_; }
   size_t uploadedMeshes() const;
+  int textureUploads() const;
 
  private:
   struct Gl;
@@ -41,6 +51,7 @@ class GlRenderBackend : public RenderBackend {
   std::shared_ptr<SdlWindow> window_;  // held: its context outlives the GL objects
   std::unique_ptr<Gl> gl_;
   FrameData frame_;
+  const ui::DrawList* uiList_ = nullptr;
   glm::vec4 baseClear_{0.0f, 0.0f, 0.0f, 1.0f};
   bool halfFloat_ = false;
   bool baseCleared_ = false;

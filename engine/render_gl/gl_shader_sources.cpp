@@ -45,7 +45,7 @@ void main() {
 )";
 
 // Lights: position.w is the type (0 directional, 1 point, 2 spot); params: range, cos of the half cone. LIT, the
-// FOG_ mode and the surface kind are compiled in by #define (kSurfaceFunctions comes first).
+// FOG_ mode, TEXTURED, CUTOUT and the surface kind are compiled in by #define (kSurfaceFunctions comes first).
 const char* const kForwardFragment = R"(#version 330 core
 in vec3 v_world;
 in vec3 v_local;
@@ -62,6 +62,12 @@ uniform vec2 u_lightParams[2];
 uniform vec3 u_cameraPosition;
 uniform vec3 u_fogColor;
 uniform vec3 u_fogParams;  // start, end, density
+#ifdef TEXTURED
+uniform sampler2D u_mainTex;
+#endif
+#ifdef CUTOUT
+uniform float u_cutoff;  // alpha below it is not drawn
+#endif
 out vec4 o_color;
 
 float attenuation(int i, vec3 toLight, out vec3 l) {
@@ -76,8 +82,16 @@ float attenuation(int i, vec3 toLight, out vec3 l) {
 }
 
 void main() {
-  vec3 albedo = u_color.rgb;
-  float alpha = u_color.a;
+#ifdef TEXTURED
+  vec4 surface = u_color * texture(u_mainTex, v_uv);
+#else
+  vec4 surface = u_color;
+#endif
+#ifdef CUTOUT
+  if (surface.a < u_cutoff) discard;
+#endif
+  vec3 albedo = surface.rgb;
+  float alpha = surface.a;
   vec3 n = normalize(v_normal);
   vec3 toEye = normalize(u_cameraPosition - v_world);
   surfaceShape(albedo, alpha, n, v_local);

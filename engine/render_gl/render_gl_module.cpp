@@ -7,6 +7,9 @@
 #include "engine/render/render_module.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render_gl/gl_render_backend.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/ui/sprite.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace ink {
 
@@ -22,6 +25,8 @@ void installRenderGlModule(Engine& engine) {
   if (engine.findService<RenderGlState>()) return;
   installRenderModule(engine);
   installPlatformModule(engine);
+  // Image files are the UI's texture assets; materials name them too, so they resolve without the UI module.
+  ui::registerImageLoaders(engine.resources());
   RenderGlState& state = engine.service<RenderGlState>();
   engine.addHook(Phase::Render, [&engine, &state] {
     Platform& platform = engine.service<Platform>();
@@ -36,11 +41,14 @@ void installRenderGlModule(Engine& engine) {
         log::error("OpenGL renderer: " + error);
         return;
       }
+      backend->setTextureFiles([&engine](const std::string& path) { return engine.resources().fileOf(path); });
       state.backend = backend.get();
       render.setBackend(std::move(backend));
       platform.setClearsBackBuffer(false);  // the post chain's composite covers it
     }
     state.backend->setBaseClearColour(platform.clearColour());
+    const auto* ui = engine.findService<ui::UiSystem>();
+    state.backend->setUiDrawList(ui ? &ui->drawList() : nullptr);
   }, -500);
 }
 

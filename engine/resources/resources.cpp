@@ -134,6 +134,15 @@ bool Resources::exists(std::string_view path) const {
   return entries_.count(normalize(path)) > 0;
 }
 
+std::filesystem::path Resources::fileOf(std::string_view path) {
+  if (!scanned_) scan();
+  auto it = entries_.find(normalize(path));
+  if (it == entries_.end()) return {};
+  for (const Entry& e : it->second)
+    if (!e.file.empty()) return e.file;
+  return {};
+}
+
 void Resources::add(std::string path, std::shared_ptr<Asset> asset) {
   if (!scanned_) scan();
   asset->setPath(path);

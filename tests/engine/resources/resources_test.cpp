@@ -88,5 +88,15 @@ TEST_F(ResourceStore, AssetsMadeByCodeJoinTheirFolder) {
   EXPECT_EQ(engine->resources().load<TextAsset>("audio/sfx/door/open_05"), made);
 }
 
+// Backends that decode files themselves (image textures) find them through the store's case-insensitive paths.
+TEST_F(ResourceStore, NamesTheFileBehindAPathAndNoneForMissingOrMadeByCode) {
+  Resources& r = engine->resources();
+  EXPECT_EQ(r.fileOf("audio/sfx/door/OPEN_01").filename(), "Open_01.txt");
+  EXPECT_TRUE(r.fileOf("Audio/SFX/Door/Open_99").empty());
+  EXPECT_TRUE(r.fileOf("UI/readme").empty()) << "a file of no registered kind";
+  r.add("Made/ByCode", std::make_shared<TextAsset>());
+  EXPECT_TRUE(r.fileOf("Made/ByCode").empty());
+}
+
 }  // namespace
 }  // namespace ink::test

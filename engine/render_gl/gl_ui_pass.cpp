@@ -1,0 +1,190 @@
+#include "engine/render_gl/gl_ui_pass.hpp"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/game_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render_gl/gl_ui_shaders.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace ink::gl {
+
+namespace {
+struct Vertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  glm::vec4 color;
+  glm::vec4 clip;
+  float coverage;
+};
+constexpr float kNoClip = 1e30f;
+
+void attribute(GLuint index, GLint size, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, GLsizei(sizeof(Vertex)), reinterpret_cast<void*>(offset));
+}
+
+// Whether a camera canvas's view (taken when the UI was laid out) is this camera's.
+bool facesCamera(const ui::CameraView& v, const Camera& camera) {
+  const Transform& t = camera.transform();
+  return glm::length(v.position - t.position()) < 1e-3f && std::abs(glm::dot(v.rotation, t.rotation())) > 0.99999f &&
+         std::abs(v.fieldOfView - camera.fieldOfView) < 1e-3f;
+}
+}  // namespace
+
+UiPass::~UiPass() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+  if (sampler_) glDeleteSamplers(1, &sampler_);
+}
+
+bool UiPass::build(TextureCache& textures, std::string& error) {
+  textures_ = &textures;
+  if (!program_.build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+  canvasToClip_ = program_.uniform("u_canvasToClip");
+  program_.use();
+  glUniform1i(program_.uniform("u_texture"), 0);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  attribute(0, 3, offsetof(Vertex, position));
+  attribute(1, 2, offsetof(Vertex, uv));
+  attribute(2, 4, offsetof(Vertex, color));
+  attribute(3, 4, offsetof(Vertex, clip));
+  attribute(4, 1, offsetof(Vertex, coverage));
+  glBindVertexArray(0);
+  // Sprites sit side by side in sheets: no wrapping into the neighbour across the edge.
+  glGenSamplers(1, &sampler_);
+  glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+void UiPass::prepare(const ui::DrawList* list) {
+  list_ = list && !list->quads.empty() ? list : nullptr;
+  if (list_ && (list_ != uploadedList_ || list_->revision != uploadedRevision_)) upload(*list_);
+}
+
+void UiPass::upload(const ui::DrawList& list) {
+  uploadedList_ = &list;
+  uploadedRevision_ = list.revision;
+  std::vector<Vertex> vertices;
+  vertices.reserve(list.quads.size() * 4);
+  for (const ui::UiQuad& q : list.quads) {
+    const glm::vec4 clip = q.clipped ? q.clip : glm::vec4(-kNoClip, -kNoClip, kNoClip, kNoClip);
+    for (const ui::UiVertex& v : q.v) vertices.push_back({v.position, v.uv, q.color, clip, q.alphaTexture ? 1.0f : 0.0f});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_DYNAMIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (list.quads.size() > indexedQuads_) {
+    indexedQuads_ = list.quads.size() * 2;  // room to grow
+    std::vector<uint32_t> indices;
+    indices.reserve(indexedQuads_ * 6);
+    for (uint32_t q = 0; q < indexedQuads_; ++q) {
+      const uint32_t b = q * 4;  // bottom-left, top-left, top-right, bottom-right
+      indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    }
+    glBindVertexArray(vao_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+  }
+  runs_.clear();
+  batchRuns_.assign(list.batches.size(), {});
+  for (size_t b = 0; b < list.batches.size(); ++b) {
+    const ui::UiBatch& batch = list.batches[b];
+    batchRuns_[b].firstRun = uint32_t(runs_.size());
+    for (uint32_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
+      const ui::Texture* texture = list.quads[q].texture;
+      if (runs_.size() > batchRuns_[b].firstRun && runs_.back().texture == texture) ++runs_.back().quadCount;
+      else runs_.push_back({q, 1, texture});
+    }
+    batchRuns_[b].runCount = uint32_t(runs_.size()) - batchRuns_[b].firstRun;
+  }
+}
+
+void UiPass::begin() {
+  program_.use();
+  glBindVertexArray(vao_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, sampler_);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+}
+
+void UiPass::end() {
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindSampler(0, 0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindVertexArray(0);
+}
+
+void UiPass::drawBatch(size_t batch, const glm::mat4& canvasToClip) {
+  glUniformMatrix4fv(canvasToClip_, 1, GL_FALSE, glm::value_ptr(canvasToClip));
+  const BatchRuns& range = batchRuns_[batch];
+  for (uint32_t r = range.firstRun; r < range.firstRun + range.runCount; ++r) {
+    const Run& run = runs_[r];
+    glBindTexture(GL_TEXTURE_2D, run.texture ? textures_->ui(*run.texture) : textures_->white());
+    glDrawElements(GL_TRIANGLES, GLsizei(run.quadCount * 6), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(uintptr_t(run.firstQuad) * 6 * sizeof(uint32_t)));
+    ++drawCalls_;
+  }
+}
+
+void UiPass::drawInScene(const CameraView& view) {
+  drawCalls_ = 0;
+  if (!list_) return;
+  const Camera& camera = *view.camera;
+  const glm::mat4 viewProjection = view.projection * view.view;
+  bool begun = false;
+  for (size_t b = 0; b < list_->batches.size(); ++b) {
+    const ui::UiBatch& batch = list_->batches[b];
+    const bool seen = batch.mode == ui::RenderMode::WorldSpace
+                          ? camera.drawsLayer(batch.canvas->gameObject().layer())
+                          : batch.mode == ui::RenderMode::ScreenSpaceCamera && facesCamera(batch.camera, camera);
+    if (!seen || batchRuns_[b].runCount == 0) continue;
+    if (!begun) {
+      begin();
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
+      begun = true;
+    }
+    drawBatch(b, viewProjection * batch.canvasToWorld);
+  }
+  if (begun) end();
+}
+
+void UiPass::drawOverlay(glm::ivec2 screen) {
+  drawCalls_ = 0;
+  if (!list_) return;
+  // Wide depth range: elements may sit off the canvas plane.
+  const glm::mat4 pixelsToClip = glm::ortho(0.0f, float(screen.x), 0.0f, float(screen.y), -1e4f, 1e4f);
+  bool begun = false;
+  for (size_t b = 0; b < list_->batches.size(); ++b) {
+    const ui::UiBatch& batch = list_->batches[b];
+    if (batch.mode != ui::RenderMode::ScreenSpaceOverlay || batchRuns_[b].runCount == 0) continue;
+    if (!begun) {
+      begin();
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_SCISSOR_TEST);
+      glViewport(0, 0, screen.x, screen.y);
+      begun = true;
+    }
+    drawBatch(b, pixelsToClip * batch.canvasToWorld);
+  }
+  if (begun) end();
+}
+
+}  // namespace ink::gl

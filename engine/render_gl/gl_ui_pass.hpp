@@ -1,0 +1,62 @@
+#pragma once
+// The UI's draw list on the GPU (internal to the GL renderer). Vertices are uploaded only when the list's revision
+// moves; each batch is drawn in the list's order as runs of quads that share a texture. World canvases and camera
+// canvases are drawn into a camera's scene with depth test (hidden by what stands in front of them); overlay
+// canvases over the finished frame in screen pixels, after post-processing.
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/render_backend.hpp"
+#include "engine/render_gl/gl_program.hpp"
+#include "engine/render_gl/gl_texture_cache.hpp"
+#include "engine/ui/draw_list.hpp"
+
+namespace ink::gl {
+
+class UiPass {
+ public:
+  UiPass() = default;
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+  ~UiPass();
+
+  // `textures` must outlive the pass.
+  bool build(TextureCache& textures, std::string& error);
+  // The list drawn this frame (null: none); it must stay unchanged until the frame ends.
+  void prepare(const ui::DrawList* list);
+  // World canvases on layers the camera draws, and camera canvases facing it, into the bound scene target.
+  void drawInScene(const CameraView& view);
+  // Overlay canvases into the bound framebuffer of `screen` pixels.
+  void drawOverlay(glm::ivec2 screen);
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Run {
+    uint32_t firstQuad, quadCount;
+    const ui::Texture* texture;
+  };
+  struct BatchRuns {
+    uint32_t firstRun = 0, runCount = 0;
+  };
+  void upload(const ui::DrawList& list);
+  void begin();
+  void drawBatch(size_t batch, const glm::mat4& canvasToClip);
+  void end();
+
+  TextureCache* textures_ = nullptr;
+  Program program_;
+  GLint canvasToClip_ = -1;
+  GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, sampler_ = 0;
+  size_t indexedQuads_ = 0;
+  const ui::DrawList* list_ = nullptr;
+  const ui::DrawList* uploadedList_ = nullptr;
+  uint64_t uploadedRevision_ = 0;
+  std::vector<Run> runs_;
+  std::vector<BatchRuns> batchRuns_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace ink::gl
