@@ -18,9 +18,10 @@
 #include "engine/render/render_service.hpp"
 #include "engine/render_gl/gl_mesh_cache.hpp"
 #include "engine/render_gl/gl_post_chain.hpp"
-#include "engine/render_gl/gl_program.hpp"
+#include "engine/render_gl/gl_program_variants.hpp"
 #include "engine/render_gl/gl_render_target.hpp"
 #include "engine/render_gl/gl_shader_sources.hpp"
+#include "engine/render_gl/gl_surface_shaders.hpp"
 #include "engine/render_gl/render_gl_module.hpp"
 #include "engine/ui/bridge/ui_bridge.hpp"
 #include "engine/ui/image.hpp"
@@ -119,7 +120,10 @@ void BM_BareGlDemoScene(benchmark::State& state) {
   }
   gl::Program program;
   gl::PostChain post;
-  if (!program.build("forward", gl::shaders::kForwardVertex, gl::shaders::kForwardFragment, error) || !post.build(error))
+  const std::string defines = std::string("#define LIT\n") + gl::shaders::kSurfaceFunctions;
+  const std::string vertex = gl::withDefines(gl::shaders::kForwardVertex, defines);
+  const std::string fragment = gl::withDefines(gl::shaders::kForwardFragment, defines);
+  if (!program.build("forward", vertex.c_str(), fragment.c_str(), error) || !post.build(error))
     return state.SkipWithError(error.c_str());
   gl::MeshCache meshes;
   gl::RenderTarget target;
@@ -138,8 +142,6 @@ void BM_BareGlDemoScene(benchmark::State& state) {
     glUniformMatrix4fv(program.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(program.uniform("u_cameraPosition"), 1, glm::value_ptr(eye));
     glUniform3f(program.uniform("u_ambient"), 0.04f, 0.04f, 0.05f);
-    glUniform1i(program.uniform("u_fogMode"), -1);
-    glUniform1i(program.uniform("u_lit"), 1);
     glUniform1i(program.uniform("u_lightCount"), 1);
     glUniform4f(program.uniform("u_lightPosition"), scene.bulb.x, scene.bulb.y, scene.bulb.z, 1.0f);
     glUniform3fv(program.uniform("u_lightColor"), 1, glm::value_ptr(light));
