@@ -1,7 +1,7 @@
 #pragma once
-// The OpenGL 3.3 drawing backend over the platform's window: every camera draws into one offscreen scene target
-// (half float where the driver renders to it) in its viewport, then the post chain of the first camera with an
-// enabled stack brings the frame to the window.
+// The OpenGL 3.3 drawing backend over the platform's window: every camera draws into an offscreen scene target
+// (half float where the driver renders to it) in its viewport. A camera's own post stack applies to the picture as it
+// stands after that camera (inside its viewport), before later cameras draw over it; the last result goes to the window.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +12,9 @@
 namespace ink {
 
 class SdlWindow;
+namespace gl {
+struct PostInputs;
+}
 namespace ui {
 struct DrawList;
 }
@@ -43,6 +46,8 @@ class GlRenderBackend : public RenderBackend {
   struct Gl;
   explicit GlRenderBackend(std::shared_ptr<SdlWindow> window);
   void clearToBase();
+  gl::PostInputs postInputsFor(const CameraView& view) const;
+  void resolvePending();
   std::shared_ptr<SdlWindow> window_;  // held: its context outlives the GL objects
   std::unique_ptr<Gl> gl_;
   FrameData frame_;
