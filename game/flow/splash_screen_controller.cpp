@@ -1,5 +1,7 @@
 #include "game/flow/splash_screen_controller.hpp"
 
+#include <initializer_list>
+
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
 #include "framework/ui/ui_manager.hpp"
@@ -21,8 +23,7 @@ constexpr float FADE_SECONDS = 1.0f;
 void SplashScreenController::InitController(std::shared_ptr<QEL::Core::QELAbstractDisposable> data) {
   BaseUIController::InitController(std::move(data));
   m_AudioSource = ink::Ref<ink::AudioSource>(getComponent<ink::AudioSource>());
-  for (ink::ui::Graphic* graphic : {static_cast<ink::ui::Graphic*>(Logo.get()), static_cast<ink::ui::Graphic*>(Logo2.get()),
-                                    static_cast<ink::ui::Graphic*>(WarningLbl.get())})
+  for (ink::ui::Graphic* graphic : std::initializer_list<ink::ui::Graphic*>{Logo.get(), Logo2.get(), WarningLbl.get()})
     if (graphic) UIFade::SetAlpha(*graphic, 0.0f);
   // Both logos move as one; the first one's sequence carries the sound and leads on to the warning.
   LogoSequence(Logo.get(), true).onComplete([this] { StartWarningSequence(); });
