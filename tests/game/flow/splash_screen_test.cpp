@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -68,8 +72,20 @@ TEST_F(Splash, AColdStartShowsTheSplashOverTheMainMenuAndHandsOverToTheTitleAfte
   EXPECT_NE(shown<TitleScreenController>("VIEW"), nullptr);
 }
 
+std::string sceneText(const std::string& name) {
+  std::ifstream file(std::filesystem::path(INKTIDE_SOURCE_DIR) / "content" / "Scenes" / (name + ".scene"));
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 TEST_F(Splash, WithTheSplashSwitchedOffTheTitleComesFirstOnAColdStart) {
-  boot("InitializeGameNoSplash");
+  // The boot scene without the splash is the boot scene in every other respect.
+  std::string boot = sceneText("InitializeGame");
+  const std::string on = "\"m_ShowSpashScreen\": true";
+  ASSERT_NE(boot.find(on), std::string::npos);
+  boot.replace(boot.find(on), on.size(), "\"m_ShowSpashScreen\": false");
+  EXPECT_EQ(sceneText("InitializeGameNoSplash"), boot);
+
+  this->boot("InitializeGameNoSplash");
   EXPECT_EQ(engine->scenes().activeScene().name(), "MainMenu");
   EXPECT_EQ(shown<SplashScreenController>("VIEW"), nullptr);
   EXPECT_NE(shown<TitleScreenController>("VIEW"), nullptr);
