@@ -13,18 +13,11 @@
 namespace ink::gl {
 
 namespace {
-struct Vertex {
-  glm::vec3 position;
-  glm::vec2 uv;
-  glm::vec4 color;
-  glm::vec4 clip;
-  float coverage;
-};
 constexpr float kNoClip = 1e30f;
 
-void attribute(GLuint index, GLint size, size_t offset) {
+void attribute(GLuint index, GLint size, size_t stride, size_t offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, GLsizei(sizeof(Vertex)), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, GLsizei(stride), reinterpret_cast<void*>(offset));
 }
 
 // Whether a camera canvas's view (taken when the UI was laid out) is this camera's.
@@ -54,11 +47,11 @@ bool UiPass::build(TextureCache& textures, std::string& error) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  attribute(0, 3, offsetof(Vertex, position));
-  attribute(1, 2, offsetof(Vertex, uv));
-  attribute(2, 4, offsetof(Vertex, color));
-  attribute(3, 4, offsetof(Vertex, clip));
-  attribute(4, 1, offsetof(Vertex, coverage));
+  attribute(0, 3, sizeof(GpuVertex), offsetof(GpuVertex, position));
+  attribute(1, 2, sizeof(GpuVertex), offsetof(GpuVertex, uv));
+  attribute(2, 4, sizeof(GpuVertex), offsetof(GpuVertex, color));
+  attribute(3, 4, sizeof(GpuVertex), offsetof(GpuVertex, clip));
+  attribute(4, 1, sizeof(GpuVertex), offsetof(GpuVertex, coverage));
   glBindVertexArray(0);
   // Sprites sit side by side in sheets: no wrapping into the neighbour across the edge.
   glGenSamplers(1, &sampler_);
@@ -71,20 +64,22 @@ bool UiPass::build(TextureCache& textures, std::string& error) {
 
 void UiPass::prepare(const ui::DrawList* list) {
   list_ = list && !list->quads.empty() ? list : nullptr;
-  if (list_ && (list_ != uploadedList_ || list_->revision != uploadedRevision_)) upload(*list_);
+  if (!list_) return;
+  if (list_ != uploadedList_ || list_->revision != uploadedRevision_) upload(*list_);
+  for (BatchRuns& b : batchRuns_) b.drawnThisFrame = false;
 }
 
 void UiPass::upload(const ui::DrawList& list) {
   uploadedList_ = &list;
   uploadedRevision_ = list.revision;
-  std::vector<Vertex> vertices;
-  vertices.reserve(list.quads.size() * 4);
+  vertices_.clear();
   for (const ui::UiQuad& q : list.quads) {
     const glm::vec4 clip = q.clipped ? q.clip : glm::vec4(-kNoClip, -kNoClip, kNoClip, kNoClip);
-    for (const ui::UiVertex& v : q.v) vertices.push_back({v.position, v.uv, q.color, clip, q.alphaTexture ? 1.0f : 0.0f});
+    for (const ui::UiVertex& v : q.v)
+      vertices_.push_back({v.position, v.uv, q.color, clip, q.alphaTexture ? 1.0f : 0.0f});
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_DYNAMIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(GpuVertex)), vertices_.data(), GL_DYNAMIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   if (list.quads.size() > indexedQuads_) {
     indexedQuads_ = list.quads.size() * 2;  // room to grow
@@ -143,6 +138,19 @@ void UiPass::drawBatch(size_t batch, const glm::mat4& canvasToClip) {
   }
 }
 
+// World canvases: by every camera drawing their layer. Camera canvases: by their own camera when the view names it,
+// else by the first such camera with the pose they were laid out for (a UI camera may share the main one's pose).
+bool UiPass::seenBy(size_t b, const Camera& camera) {
+  const ui::UiBatch& batch = list_->batches[b];
+  if (batchRuns_[b].runCount == 0 || batch.mode == ui::RenderMode::ScreenSpaceOverlay) return false;
+  if (!camera.drawsLayer(batch.canvas->gameObject().layer())) return false;
+  if (batch.mode == ui::RenderMode::WorldSpace) return true;
+  if (batch.camera.source) return batch.camera.source == &camera;
+  if (batchRuns_[b].drawnThisFrame || !facesCamera(batch.camera, camera)) return false;
+  batchRuns_[b].drawnThisFrame = true;
+  return true;
+}
+
 void UiPass::drawInScene(const CameraView& view) {
   drawCalls_ = 0;
   if (!list_) return;
@@ -150,18 +158,14 @@ void UiPass::drawInScene(const CameraView& view) {
   const glm::mat4 viewProjection = view.projection * view.view;
   bool begun = false;
   for (size_t b = 0; b < list_->batches.size(); ++b) {
-    const ui::UiBatch& batch = list_->batches[b];
-    const bool seen = batch.mode == ui::RenderMode::WorldSpace
-                          ? camera.drawsLayer(batch.canvas->gameObject().layer())
-                          : batch.mode == ui::RenderMode::ScreenSpaceCamera && facesCamera(batch.camera, camera);
-    if (!seen || batchRuns_[b].runCount == 0) continue;
+    if (!seenBy(b, camera)) continue;
     if (!begun) {
       begin();
       glEnable(GL_DEPTH_TEST);
       glDepthFunc(GL_LEQUAL);
       begun = true;
     }
-    drawBatch(b, viewProjection * batch.canvasToWorld);
+    drawBatch(b, viewProjection * list_->batches[b].canvasToWorld);
   }
   if (begun) end();
 }

@@ -40,8 +40,17 @@ class UiPass {
   };
   struct BatchRuns {
     uint32_t firstRun = 0, runCount = 0;
+    bool drawnThisFrame = false;  // camera canvases: by one camera only
+  };
+  struct GpuVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+    glm::vec4 clip;
+    float coverage;
   };
   void upload(const ui::DrawList& list);
+  bool seenBy(size_t batch, const Camera& camera);
   void begin();
   void drawBatch(size_t batch, const glm::mat4& canvasToClip);
   void end();
@@ -54,6 +63,7 @@ class UiPass {
   const ui::DrawList* list_ = nullptr;
   const ui::DrawList* uploadedList_ = nullptr;
   uint64_t uploadedRevision_ = 0;
+  std::vector<GpuVertex> vertices_;
   std::vector<Run> runs_;
   std::vector<BatchRuns> batchRuns_;
   int drawCalls_ = 0;

@@ -140,6 +140,35 @@ TEST_F(UiPassTest, ACameraCanvasSitsAtItsPlaneInItsCamerasView) {
   expectColour(shot.at({0.9f, 0.9f}), {0, 0, 1}, "the panel over the background");
 }
 
+// A UI camera riding on the main one, drawing after it over a cleared depth: the half-transparent panel is blended
+// once, by the UI camera (over the scene it draws again), whether the canvas names its camera or only its pose.
+TEST_F(UiPassTest, ACameraCanvasIsDrawnOnceWhenTwoCamerasShareItsPose) {
+  scene.post->setEnabled(false);
+  frames(1);
+  const Shot before = shoot("no-panel");
+  GameObject& uiCameraObject = GameObject::create("UI Camera");
+  uiCameraObject.transform().setPositionAndRotation(
+      scene.camera->transform().position(), scene.camera->transform().rotation());
+  Camera& uiCamera = uiCameraObject.addComponent<Camera>();
+  uiCamera.depth = 1.0f;
+  uiCamera.clearFlags = CameraClearFlags::Depth;
+  ui::Canvas& screen = demo::addCanvas("Screen", ui::RenderMode::ScreenSpaceCamera);
+  screen.setPlaneDistance(3.0f);
+  addPanel(screen.rectTransform(), {0.0f, 0.0f}, {kWidth, kHeight}, {0.0f, 0.0f, 1.0f, 0.5f});
+  const glm::vec2 floor = onScreen({1.5f, 0.0f, -1.0f});
+  for (bool named : {true, false}) {
+    SCOPED_TRACE(named ? "the view names its camera" : "a pose only");
+    screen.setRenderCamera(named ? ui::cameraProviderOf(uiCamera) : ui::CameraProvider([&uiCamera] {
+      ui::CameraView view = ui::cameraViewOf(uiCamera);
+      view.source = nullptr;
+      return view;
+    }));
+    const Shot shot = shoot("camera-canvas-once");
+    expectColour(shot.at({0.9f, 0.9f}), {0.0f, 0.0f, 0.5f}, "over the black background", 0.03f);
+    if (named) expectColour(shot.at(floor), before.at(floor) * 0.5f + glm::vec3(0, 0, 0.5f), "over the floor", 0.03f);
+  }
+}
+
 TEST_F(UiPassTest, AMaskClipsWhatLiesOutsideItsRect) {
   ui::Canvas& hud = demo::addCanvas("HUD", ui::RenderMode::ScreenSpaceOverlay);
   ui::RectTransform& mask = demo::addRect("Mask", hud.rectTransform(), {20.0f, 70.0f}, {40.0f, 15.0f});
