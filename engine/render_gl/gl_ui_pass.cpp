@@ -107,7 +107,8 @@ void UiPass::upload(const ui::DrawList& list) {
       indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
     }
     glBindVertexArray(vao_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(
+        GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
   }
   runs_.clear();
@@ -119,8 +120,10 @@ void UiPass::upload(const ui::DrawList& list) {
       const ui::UiQuad& quad = list.quads[q];
       const Kind kind = !quad.texture ? kPlain : quad.alphaTexture ? kCoverage : kImage;
       Run* last = runs_.size() > batchRuns_[b].firstRun ? &runs_.back() : nullptr;
-      if (last && last->texture == quad.texture && last->kind == kind && last->clipped == quad.clipped) ++last->quadCount;
-      else runs_.push_back({q, 1, quad.texture, kind, quad.clipped});
+      if (last && last->texture == quad.texture && last->kind == kind && last->clipped == quad.clipped)
+        ++last->quadCount;
+      else
+        runs_.push_back({q, 1, quad.texture, kind, quad.clipped});
     }
     batchRuns_[b].runCount = uint32_t(runs_.size()) - batchRuns_[b].firstRun;
   }
