@@ -143,18 +143,16 @@ void main() {
 }
 )";
 
+// A 9-texel Gaussian in five taps: each side tap falls between two texels, so the filter reads both.
 const char* const kBlurFragment = R"(#version 330 core
 in vec2 v_uv;
 uniform sampler2D u_source;
 uniform vec2 u_step;
 out vec4 o_color;
 void main() {
-  const float w[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
-  vec3 c = texture(u_source, v_uv).rgb * w[0];
-  for (int i = 1; i < 5; ++i) {
-    c += texture(u_source, v_uv + u_step * float(i)).rgb * w[i];
-    c += texture(u_source, v_uv - u_step * float(i)).rgb * w[i];
-  }
+  vec3 c = texture(u_source, v_uv).rgb * 0.227027;
+  c += (texture(u_source, v_uv + u_step * 1.384615).rgb + texture(u_source, v_uv - u_step * 1.384615).rgb) * 0.3162162;
+  c += (texture(u_source, v_uv + u_step * 3.230769).rgb + texture(u_source, v_uv - u_step * 3.230769).rgb) * 0.0702703;
   o_color = vec4(c, 1.0);
 }
 )";
