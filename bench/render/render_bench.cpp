@@ -9,6 +9,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/app/engine.hpp"
+#include "engine/display/display_module.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/sdl_video.hpp"
@@ -22,6 +23,9 @@
 #include "engine/render_gl/gl_shader_sources.hpp"
 #include "engine/render_gl/gl_surface_shaders.hpp"
 #include "engine/render_gl/render_gl_module.hpp"
+#include "engine/ui/bridge/ui_bridge.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_module.hpp"
 #include "tests/engine/render_gl/demo_scene.hpp"
 
 namespace {
@@ -44,7 +48,19 @@ void reportFrames(benchmark::State& state) {
   state.SetLabel(std::string("LP_NUM_THREADS=") + (threads ? threads : "all"));
 }
 
-void BM_EngineDemoScene(benchmark::State& state) {
+// A HUD of a panel and ten lines of text, and a sign in the room: a busy frame's worth of UI.
+void addDemoUi() {
+  ui::RectTransform& hud = demo::addCanvas("HUD", ui::RenderMode::ScreenSpaceOverlay).rectTransform();
+  ui::Image& panel = demo::addRect("Panel", hud, {20.0f, 300.0f}, {520.0f, 400.0f}).gameObject().addComponent<ui::Image>();
+  panel.setColor({0.0f, 0.0f, 0.0f, 0.5f});
+  for (int line = 0; line < 10; ++line)
+    demo::addText(hud, "Line " + std::to_string(line) + ": the tide keeps its own hours", {30.0f, 310.0f + 38.0f * float(line)},
+        {500.0f, 36.0f}, 24.0f);
+  ui::Canvas& sign = demo::addCanvas("Sign", ui::RenderMode::WorldSpace, {0.0f, 1.6f, -2.5f}, {200.0f, 60.0f}, 0.01f);
+  demo::addText(sign.rectTransform(), "EXIT", {0.0f, 0.0f}, {200.0f, 60.0f}, 40.0f);
+}
+
+void runEngineDemo(benchmark::State& state, bool withUi) {
   log::setConsoleEnabled(false);
   std::string error;
   auto video = VideoSubsystem::acquire(error);
@@ -52,10 +68,14 @@ void BM_EngineDemoScene(benchmark::State& state) {
   EngineConfig config;
   config.seeded = true;
   Engine engine(config);
+  installDisplayModule(engine);
+  installUiModule(engine);
   installRenderGlModule(engine);
+  installUiBridge(engine);
   if (!engine.service<Platform>().openWindow(benchWindow(), error)) return state.SkipWithError(error.c_str());
   const demo::Scene scene = demo::build(int(state.range(0)));
   scene.post->setEnabled(state.range(1) != 0);
+  if (withUi) addDemoUi();
   engine.runFrames(3);
   for (auto _ : state) {
     engine.runFrames(1);
@@ -63,8 +83,14 @@ void BM_EngineDemoScene(benchmark::State& state) {
   }
   reportFrames(state);
 }
+
+void BM_EngineDemoScene(benchmark::State& state) { runEngineDemo(state, false); }
 // Second arg: 0 turns the camera's post stack off (no bloom or tone mapping), to tell scene from post costs.
 BENCHMARK(BM_EngineDemoScene)->Args({3, 1})->Args({400, 1})->Args({3, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The demo scene with the HUD and sign of addDemoUi: the UI pass's cost against BM_EngineDemoScene/3/1.
+void BM_EngineDemoSceneWithUi(benchmark::State& state) { runEngineDemo(state, true); }
+BENCHMARK(BM_EngineDemoSceneWithUi)->Args({3, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same objects drawn straight from a list: one program, the one light, bloom and tone mapping.
 void BM_BareGlDemoScene(benchmark::State& state) {

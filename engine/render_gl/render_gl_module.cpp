@@ -14,6 +14,15 @@
 namespace ink {
 
 namespace {
+// The image among the files at a resource path (a material or model may share its name).
+std::filesystem::path imageFileOf(Resources& resources, const std::string& path) {
+  for (auto& file : resources.filesOf(path)) {
+    const std::string extension = Resources::normalize(file.extension().string());
+    if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return file;
+  }
+  return {};
+}
+
 // Made on the first frame with a window, in its context; a shader failure is reported once and leaves the null backend.
 struct RenderGlState : Service {
   GlRenderBackend* backend = nullptr;
@@ -41,7 +50,7 @@ void installRenderGlModule(Engine& engine) {
         log::error("OpenGL renderer: " + error);
         return;
       }
-      backend->setTextureFiles([&engine](const std::string& path) { return engine.resources().fileOf(path); });
+      backend->setTextureFiles([&engine](const std::string& path) { return imageFileOf(engine.resources(), path); });
       state.backend = backend.get();
       render.setBackend(std::move(backend));
       platform.setClearsBackBuffer(false);  // the post chain's composite covers it

@@ -130,11 +130,14 @@ class GlSceneTest : public EngineTest {
         sum += glm::length(s.pixels[size_t(y * s.width + x)] - s.pixels[size_t(y * s.width + x - 1)]);
     return sum;
   }
-  // An image file in the content folder from rows of RGBA texels, top row first, as image files hold them.
+  // An image file (PNG, or JPEG by its extension) in the content folder from rows of RGBA texels, top row first, as
+  // image files hold them.
   void writeImage(const std::string& relativePath, int width, int height, const std::vector<glm::u8vec4>& texels) {
     const auto file = content / relativePath;
     std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(stbi_write_png(file.c_str(), width, height, 4, texels.data(), width * 4)) << file;
+    const bool jpeg = file.extension() == ".jpg";
+    ASSERT_TRUE(jpeg ? stbi_write_jpg(file.c_str(), width, height, 4, texels.data(), 100)
+                     : stbi_write_png(file.c_str(), width, height, 4, texels.data(), width * 4)) << file;
     engine->resources().rescan();
   }
   glm::vec2 onScreen(glm::vec3 world) const { return glm::vec2(scene.camera->worldToViewportPoint(world)); }

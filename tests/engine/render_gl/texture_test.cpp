@@ -22,6 +22,7 @@ class TextureTest : public GlSceneTest {
 };
 
 TEST_F(TextureTest, AQuadShowsItsTexturesQuartersWhereTheImageHasThemLitOrUnlit) {
+  writeContent("Textures/Quarters.mat", R"({"shader": "Standard"})");  // shares the image's path
   writeImage("Textures/Quarters.png", 8, 8, quarterTexels(8));
   for (const char* shader : {"Unlit/Texture", "Standard"}) {
     SCOPED_TRACE(shader);
@@ -36,6 +37,16 @@ TEST_F(TextureTest, AQuadShowsItsTexturesQuartersWhereTheImageHasThemLitOrUnlit)
     destroy(quad.gameObject());
   }
   EXPECT_EQ(backend()->textureUploads(), 1) << "one decode for both materials";
+  EXPECT_FALSE(log.contains("OpenGL renderer"));
+}
+
+TEST_F(TextureTest, JpegImagesAreDecodedToo) {
+  writeImage("Textures/Photo.jpg", 16, 16, quarterTexels(16));
+  MeshRenderer& quad = demo::addFacingQuad("Quad", *scene.camera, 2.0f, 1.0f, "Unlit/Texture");
+  quad.sharedMaterial()->setMainTexture("Textures/Photo");
+  const Shot shot = shoot("jpeg");
+  expectColour(shot.at(onQuad(quad, {-0.25f, 0.25f})), {1, 0, 0}, "top left");
+  expectColour(shot.at(onQuad(quad, {0.25f, -0.25f})), {1, 1, 0}, "bottom right");
   EXPECT_FALSE(log.contains("OpenGL renderer"));
 }
 

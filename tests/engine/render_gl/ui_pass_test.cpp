@@ -75,6 +75,28 @@ TEST_F(UiPassTest, OverlayColoursAreNeitherToneMappedNorBloomed) {
   expectColour(shot.at({(red.x + 10.0f) / kWidth, (red.y + 5.0f) / kHeight}), {0.5f, 0.0f, 0.0f}, "half red", 0.02f);
 }
 
+// Later batches (higher sorting order) and later siblings draw over earlier ones.
+TEST_F(UiPassTest, OverlayCanvasesAndTheirElementsDrawInTheListsOrder) {
+  ui::Canvas& low = demo::addCanvas("Low", ui::RenderMode::ScreenSpaceOverlay);
+  ui::Canvas& high = demo::addCanvas("High", ui::RenderMode::ScreenSpaceOverlay);
+  addPanel(low.rectTransform(), {10.0f, 10.0f}, {40.0f, 40.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
+  addPanel(high.rectTransform(), {30.0f, 10.0f}, {40.0f, 40.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+  addPanel(high.rectTransform(), {60.0f, 10.0f}, {40.0f, 40.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+  const glm::vec2 greenUnderRed{40.0f / kWidth, 30.0f / kHeight}, redUnderBlue{65.0f / kWidth, 30.0f / kHeight};
+  struct Case {
+    int lowOrder, highOrder;
+    glm::vec3 overlap;
+  };
+  for (const Case& c : {Case{0, 1, {1, 0, 0}}, Case{2, 1, {0, 1, 0}}}) {
+    SCOPED_TRACE(c.lowOrder);
+    low.setSortingOrder(c.lowOrder);
+    high.setSortingOrder(c.highOrder);
+    const Shot shot = shoot("order");
+    expectColour(shot.at(greenUnderRed), c.overlap, "where the canvases overlap");
+    expectColour(shot.at(redUnderBlue), {0, 0, 1}, "the later sibling");
+  }
+}
+
 // World text between the camera and the cubes: a wall in front hides it, one behind it does not.
 TEST_F(UiPassTest, WorldSpaceTextIsHiddenByWhatStandsInFrontOfIt) {
   scene.post->setEnabled(false);
@@ -84,13 +106,17 @@ TEST_F(UiPassTest, WorldSpaceTextIsHiddenByWhatStandsInFrontOfIt) {
   MeshRenderer& wall = demo::addShape("Wall", PrimitiveType::Cube, at, {3.0f, 1.5f, 0.1f}, {0.2f, 0.2f, 0.2f, 1.0f});
   wall.sharedMaterial()->shader = "Unlit/Color";
   const Box text = worldBox(at, {0.9f, 0.25f});
+  constexpr int kHiddenLayer = 9;
   struct Case {
     float wallZ;
+    bool cameraDrawsLayer;
     bool textSeen;
   };
-  for (const Case& c : {Case{at.z + 0.5f, true}, Case{at.z - 0.5f, false}}) {
-    SCOPED_TRACE(c.wallZ);
+  for (const Case& c : {Case{at.z + 0.5f, true, true}, Case{at.z - 0.5f, true, false}, Case{at.z + 0.5f, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.wallZ) + (c.cameraDrawsLayer ? "" : ", on a layer the camera does not draw"));
     wall.transform().setPosition({at.x, at.y, c.wallZ});
+    sign.gameObject().setLayer(c.cameraDrawsLayer ? 0 : kHiddenLayer);
+    scene.camera->cullingMask.value &= ~(1u << kHiddenLayer);
     const Shot shot = shoot(c.textSeen ? "sign-seen" : "sign-hidden");
     if (c.textSeen) EXPECT_GT(edges(shot, text), 15);
     else EXPECT_EQ(edges(shot, text), 0);
