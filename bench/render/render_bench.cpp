@@ -120,7 +120,7 @@ void BM_BareGlDemoScene(benchmark::State& state) {
   }
   gl::Program program;
   gl::PostChain post;
-  const std::string defines = std::string("#define LIT\n") + gl::shaders::kSurfaceFunctions;
+  const std::string defines = std::string("#define LIT\n#define LIGHTS 1\n#define LIGHT0 1\n") + gl::shaders::kSurfaceFunctions;
   const std::string vertex = gl::withDefines(gl::shaders::kForwardVertex, defines);
   const std::string fragment = gl::withDefines(gl::shaders::kForwardFragment, defines);
   if (!program.build("forward", vertex.c_str(), fragment.c_str(), error) || !post.build(error))
@@ -142,7 +142,6 @@ void BM_BareGlDemoScene(benchmark::State& state) {
     glUniformMatrix4fv(program.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(program.uniform("u_cameraPosition"), 1, glm::value_ptr(eye));
     glUniform3f(program.uniform("u_ambient"), 0.04f, 0.04f, 0.05f);
-    glUniform1i(program.uniform("u_lightCount"), 1);
     glUniform4f(program.uniform("u_lightPosition"), scene.bulb.x, scene.bulb.y, scene.bulb.z, 1.0f);
     glUniform3fv(program.uniform("u_lightColor"), 1, glm::value_ptr(light));
     glUniform2f(program.uniform("u_lightParams"), scene.light->range, 1.0f);
