@@ -45,19 +45,21 @@ ForwardPass::ForwardPass()
         glUniform1i(p.uniform("u_bones"), kPaletteUnit);
         glUniform1i(p.uniform("u_mainTex"), 0);
         return Locations{p.uniform("u_model"), p.uniform("u_viewProjection"), p.uniform("u_normalMatrix"),
-            p.uniform("u_color"), p.uniform("u_emission"), p.uniform("u_ambient"), p.uniform("u_lightPosition"), p.uniform("u_lightDirection"), p.uniform("u_lightColor"),
-            p.uniform("u_lightParams"), p.uniform("u_cameraPosition"), p.uniform("u_fogColor"), p.uniform("u_fogParams"),
+            p.uniform("u_color"), p.uniform("u_emission"), p.uniform("u_ambient"), p.uniform("u_lightPosition"),
+            p.uniform("u_lightDirection"), p.uniform("u_lightColor"), p.uniform("u_lightParams"),
+            p.uniform("u_cameraPosition"), p.uniform("u_fogColor"), p.uniform("u_fogParams"),
             p.uniform("u_surfaceColor"), p.uniform("u_surfaceParams"), p.uniform("u_time"),
             p.uniform("u_cutoff")};
       }, shaders::kSurfaceFunctions) {}
 
 bool ForwardPass::build(TextureCache& textures, std::string& error) {
   textures_ = &textures;
-  for (const char* defines : {"#define LIT\n", "", "#define LIT\n#define LIGHTS 2\n#define LIGHT0 0\n#define LIGHT1 2\n",
-           "#define LIT\n#define LIGHTS 1\n#define LIGHT0 1\n", "#define LIT\n#define SKINNED\n#define FOG_EXP2\n",
-           "#define LIT\n#define HIGHLIGHT\n#define FOG_LINEAR\n", "#define LIT\n#define INK\n#define FOG_EXP\n",
-           "#define LIT\n#define DISSOLVE\n",
-           "#define LIT\n#define TEXTURED\n#define CUTOUT\n", "#define TEXTURED\n"})
+  // Between them every #ifdef block; the first two are the plain lit surfaces most objects use.
+  for (const char* defines : {"#define LIT\n#define LIGHTS 0\n", "#define LIT\n#define LIGHTS 1\n#define LIGHT0 1\n", "",
+           "#define LIT\n#define LIGHTS 2\n#define LIGHT0 0\n#define LIGHT1 2\n#define SKINNED\n#define TEXTURED\n"
+           "#define CUTOUT\n#define FOG_EXP2\n#define HIGHLIGHT\n",
+           "#define LIT\n#define LIGHTS 1\n#define LIGHT0 1\n#define FOG_LINEAR\n#define INK\n",
+           "#define FOG_EXP\n#define DISSOLVE\n"})
     if (!programs_.get(defines, error)) return false;
   return true;
 }
