@@ -45,26 +45,32 @@ ForwardPass::ForwardPass()
         glUniform1i(p.uniform("u_bones"), kPaletteUnit);
         glUniform1i(p.uniform("u_mainTex"), 0);
         return Locations{p.uniform("u_model"), p.uniform("u_viewProjection"), p.uniform("u_normalMatrix"),
-            p.uniform("u_color"), p.uniform("u_emission"), p.uniform("u_ambient"), p.uniform("u_lightCount"),
-            p.uniform("u_lightPosition"), p.uniform("u_lightDirection"), p.uniform("u_lightColor"),
-            p.uniform("u_lightParams"), p.uniform("u_cameraPosition"), p.uniform("u_fogColor"), p.uniform("u_fogParams"),
+            p.uniform("u_color"), p.uniform("u_emission"), p.uniform("u_ambient"), p.uniform("u_lightPosition"),
+            p.uniform("u_lightDirection"), p.uniform("u_lightColor"), p.uniform("u_lightParams"),
+            p.uniform("u_cameraPosition"), p.uniform("u_fogColor"), p.uniform("u_fogParams"),
             p.uniform("u_surfaceColor"), p.uniform("u_surfaceParams"), p.uniform("u_time"),
             p.uniform("u_cutoff")};
       }, shaders::kSurfaceFunctions) {}
 
 bool ForwardPass::build(TextureCache& textures, std::string& error) {
   textures_ = &textures;
-  for (const char* defines : {"#define LIT\n", "", "#define LIT\n#define SKINNED\n#define FOG_EXP2\n",
-           "#define LIT\n#define HIGHLIGHT\n#define FOG_LINEAR\n", "#define LIT\n#define INK\n#define FOG_EXP\n",
-           "#define LIT\n#define DISSOLVE\n",
-           "#define LIT\n#define TEXTURED\n#define CUTOUT\n", "#define TEXTURED\n"})
+  // Between them every #ifdef block; the first two are the plain lit surfaces most objects use.
+  for (const char* defines : {"#define LIT\n#define LIGHTS 0\n", "#define LIT\n#define LIGHTS 1\n#define LIGHT0 1\n", "",
+           "#define LIT\n#define LIGHTS 2\n#define LIGHT0 0\n#define LIGHT1 2\n#define SKINNED\n#define TEXTURED\n"
+           "#define CUTOUT\n#define FOG_EXP2\n#define HIGHLIGHT\n",
+           "#define LIT\n#define LIGHTS 1\n#define LIGHT0 1\n#define FOG_LINEAR\n#define INK\n",
+           "#define FOG_EXP\n#define DISSOLVE\n"})
     if (!programs_.get(defines, error)) return false;
   return true;
 }
 
-std::string ForwardPass::definesFor(const Item& item, const FrameData& frame) const {
+std::string ForwardPass::definesFor(const Item& item, const FrameData& frame, const LightChoice& lights) const {
   std::string d;
-  if (!(item.material && isUnlit(*item.material))) d += "#define LIT\n";
+  if (!(item.material && isUnlit(*item.material))) {
+    d += "#define LIT\n#define LIGHTS " + std::to_string(lights.count) + "\n";
+    for (int i = 0; i < lights.count; ++i)
+      d += "#define LIGHT" + std::to_string(i) + " " + std::to_string(static_cast<int>(lights.lights[i]->lightType)) + "\n";
+  }
   if (item.skinned) d += "#define SKINNED\n";
   if (item.material && !item.material->mainTexture().empty()) d += "#define TEXTURED\n";
   if (item.material && cutoffOf(*item.material) > 0.0f) d += "#define CUTOUT\n";
@@ -146,9 +152,9 @@ void ForwardPass::drawTransparent(const FrameData& frame, ParticlePass& particle
   for (; system < particles.systemCount(); ++system) particles.draw(system);
 }
 
-const ForwardPass::Variants::Variant* ForwardPass::use(const Item& item, const FrameData& frame) {
+const ForwardPass::Variants::Variant* ForwardPass::use(const Item& item, const FrameData& frame, const LightChoice& lights) {
   std::string error;
-  const Variants::Variant* variant = programs_.get(definesFor(item, frame), error);
+  const Variants::Variant* variant = programs_.get(definesFor(item, frame, lights), error);
   if (!error.empty()) log::error("OpenGL renderer: " + error);
   if (!variant) return nullptr;
   if (variant != current_) {
@@ -174,19 +180,17 @@ void ForwardPass::setFrameUniforms(const Locations& at, const FrameData& frame) 
   glUniform1f(at.time, time_);
 }
 
-void ForwardPass::setLights(const Locations& at, const Item& item, const FrameData& frame) {
-  const LightChoice choice = frame.lights ? chooseLights(*frame.lights, item.renderer->bounds()) : LightChoice{};
+void ForwardPass::setLights(const Locations& at, const LightChoice& choice) {
   glm::vec4 position[kMaxPixelLights]{};
   glm::vec3 direction[kMaxPixelLights]{}, colourTimesIntensity[kMaxPixelLights]{};
   glm::vec2 params[kMaxPixelLights]{};
   for (int i = 0; i < choice.count; ++i) {
     const Light& l = *choice.lights[i];
-    position[i] = glm::vec4(l.transform().position(), static_cast<float>(l.lightType));
+    position[i] = glm::vec4(l.transform().position(), 1.0f);
     direction[i] = l.transform().forward();
     colourTimesIntensity[i] = glm::vec3(l.color) * l.intensity;
     params[i] = {std::max(l.range, 1e-3f), std::cos(glm::radians(l.spotAngle * 0.5f))};
   }
-  glUniform1i(at.lightCount, choice.count);
   glUniform4fv(at.lightPosition, kMaxPixelLights, glm::value_ptr(position[0]));
   glUniform3fv(at.lightDirection, kMaxPixelLights, glm::value_ptr(direction[0]));
   glUniform3fv(at.lightColor, kMaxPixelLights, glm::value_ptr(colourTimesIntensity[0]));
@@ -194,7 +198,9 @@ void ForwardPass::setLights(const Locations& at, const Item& item, const FrameDa
 }
 
 void ForwardPass::drawItem(const Item& item, const FrameData& frame) {
-  const Variants::Variant* variant = use(item, frame);
+  const bool lit = !(item.material && isUnlit(*item.material));
+  const LightChoice lights = lit && frame.lights ? chooseLights(*frame.lights, item.renderer->bounds()) : LightChoice{};
+  const Variants::Variant* variant = use(item, frame, lights);
   if (!variant) return;
   const Locations& at = variant->at;
   const glm::mat4& model = item.renderer->transform().localToWorldMatrix();
@@ -207,7 +213,7 @@ void ForwardPass::drawItem(const Item& item, const FrameData& frame) {
   glUniform4fv(at.color, 1, glm::value_ptr(colour));
   glUniform3fv(at.emission, 1, glm::value_ptr(emission));
   if (item.material) setSurface(at, *item.material);
-  if (at.lightCount >= 0) setLights(at, item, frame);
+  if (lights.count > 0) setLights(at, lights);
   // The palette is the renderer's lazy cache: computed here, at the draw, and only after some bone moved.
   if (item.skinned) palette_.upload(const_cast<SkinnedMeshRenderer*>(item.skinned)->boneMatrices(), kPaletteUnit);
   const GpuMesh& gpu = meshes_.get(*item.mesh);

@@ -10,6 +10,7 @@
 
 #include "engine/render/material.hpp"
 #include "engine/render/render_backend.hpp"
+#include "engine/render_gl/gl_light_choice.hpp"
 #include "engine/render_gl/gl_mesh_cache.hpp"
 #include "engine/render_gl/gl_program_variants.hpp"
 #include "engine/render_gl/gl_skin_palette.hpp"
@@ -44,15 +45,15 @@ class ForwardPass {
     const SkinnedMeshRenderer* skinned;
   };
   struct Locations {
-    GLint model, viewProjection, normalMatrix, color, emission, ambient, lightCount, lightPosition, lightDirection,
+    GLint model, viewProjection, normalMatrix, color, emission, ambient, lightPosition, lightDirection,
         lightColor, lightParams, cameraPosition, fogColor, fogParams, surfaceColor, surfaceParams, time, cutoff;
   };
   using Variants = ProgramVariants<Locations>;
   void gather(const CameraView& view);
-  std::string definesFor(const Item& item, const FrameData& frame) const;
-  const Variants::Variant* use(const Item& item, const FrameData& frame);
+  std::string definesFor(const Item& item, const FrameData& frame, const LightChoice& lights) const;
+  const Variants::Variant* use(const Item& item, const FrameData& frame, const LightChoice& lights);
   void setFrameUniforms(const Locations& at, const FrameData& frame);
-  void setLights(const Locations& at, const Item& item, const FrameData& frame);
+  void setLights(const Locations& at, const LightChoice& choice);
   void drawItem(const Item& item, const FrameData& frame);
   void setSurface(const Locations& at, const Material& material);
   void drawTransparent(const FrameData& frame, ParticlePass& particles);

@@ -21,7 +21,7 @@ class RenderTarget {
   void bind() const;
   GLuint framebuffer() const { return framebuffer_; }
   GLuint colour() const { return colour_; }
-  GLuint depth() const { return depth_; }
+  GLuint depth() const { return depth_ ? depth_ : sharedDepth_; }
   glm::ivec2 size() const { return size_; }
 
  private:

@@ -44,8 +44,9 @@ void main() {
 }
 )";
 
-// Lights: position.w is the type (0 directional, 1 point, 2 spot); params: range, cos of the half cone. LIT, the
-// FOG_ mode, TEXTURED, CUTOUT and the surface kind are compiled in by #define (kSurfaceFunctions comes first).
+// Lights: params are range, cos of the half cone. LIT, LIGHTS (how many) with LIGHT0 and LIGHT1 (each one's type: 0
+// directional, 1 point, 2 spot), the FOG_ mode, TEXTURED, CUTOUT and the surface kind are compiled in by #define
+// (kSurfaceFunctions comes first).
 const char* const kForwardFragment = R"(#version 330 core
 in vec3 v_world;
 in vec3 v_local;
@@ -54,7 +55,6 @@ in vec2 v_uv;
 uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform vec3 u_ambient;
-uniform int u_lightCount;
 uniform vec4 u_lightPosition[2];
 uniform vec3 u_lightDirection[2];
 uniform vec3 u_lightColor[2];
@@ -70,15 +70,23 @@ uniform float u_cutoff;  // alpha below it is not drawn
 #endif
 out vec4 o_color;
 
-float attenuation(int i, vec3 toLight, out vec3 l) {
-  if (u_lightPosition[i].w < 0.5) { l = -u_lightDirection[i]; return 1.0; }
-  float d = length(toLight);
-  l = toLight / max(d, 1e-4);
-  float x = d / u_lightParams[i].x;
-  if (x >= 1.0) return 0.0;
-  float a = (1.0 - x) / (1.0 + 25.0 * x * x);
-  if (u_lightPosition[i].w > 1.5) a *= smoothstep(u_lightParams[i].y, mix(u_lightParams[i].y, 1.0, 0.2), dot(-l, u_lightDirection[i]));
-  return a;
+#ifndef LIGHTS
+#define LIGHTS 0
+#endif
+
+// Light i's share at this pixel; `type` is a constant, so the other types' code is folded away.
+vec3 shade(int i, int type, vec3 n) {
+  vec3 l = -u_lightDirection[i];
+  float a = 1.0;
+  if (type != 0) {
+    vec3 toLight = u_lightPosition[i].xyz - v_world;
+    float d = length(toLight);
+    l = toLight / max(d, 1e-4);
+    float x = min(d / u_lightParams[i].x, 1.0);
+    a = (1.0 - x) / (1.0 + 25.0 * x * x);
+    if (type == 2) a *= smoothstep(u_lightParams[i].y, mix(u_lightParams[i].y, 1.0, 0.2), dot(-l, u_lightDirection[i]));
+  }
+  return u_lightColor[i] * a * max(dot(n, l), 0.0);
 }
 
 void main() {
@@ -98,11 +106,12 @@ void main() {
   vec3 colour = albedo;
 #ifdef LIT
   vec3 light = u_ambient;
-  for (int i = 0; i < u_lightCount; ++i) {
-    vec3 l;
-    float a = attenuation(i, u_lightPosition[i].xyz - v_world, l);
-    light += u_lightColor[i] * a * max(dot(n, l), 0.0);
-  }
+#if LIGHTS > 0
+  light += shade(0, LIGHT0, n);
+#endif
+#if LIGHTS > 1
+  light += shade(1, LIGHT1, n);
+#endif
   colour = albedo * light;
 #endif
   colour += u_emission + surfaceGlow(n, toEye, v_local);
@@ -143,18 +152,16 @@ void main() {
 }
 )";
 
+// A 9-texel Gaussian in five taps: each side tap falls between two texels, so the filter reads both.
 const char* const kBlurFragment = R"(#version 330 core
 in vec2 v_uv;
 uniform sampler2D u_source;
 uniform vec2 u_step;
 out vec4 o_color;
 void main() {
-  const float w[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
-  vec3 c = texture(u_source, v_uv).rgb * w[0];
-  for (int i = 1; i < 5; ++i) {
-    c += texture(u_source, v_uv + u_step * float(i)).rgb * w[i];
-    c += texture(u_source, v_uv - u_step * float(i)).rgb * w[i];
-  }
+  vec3 c = texture(u_source, v_uv).rgb * 0.227027;
+  c += (texture(u_source, v_uv + u_step * 1.384615).rgb + texture(u_source, v_uv - u_step * 1.384615).rgb) * 0.3162162;
+  c += (texture(u_source, v_uv + u_step * 3.230769).rgb + texture(u_source, v_uv - u_step * 3.230769).rgb) * 0.0702703;
   o_color = vec4(c, 1.0);
 }
 )";

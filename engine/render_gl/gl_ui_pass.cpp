@@ -32,15 +32,38 @@ UiPass::~UiPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
   if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-  if (sampler_) glDeleteSamplers(1, &sampler_);
+  if (imageSampler_) glDeleteSamplers(1, &imageSampler_);
+  if (coverageSampler_) glDeleteSamplers(1, &coverageSampler_);
 }
+
+namespace {
+// Sprites sit side by side in sheets: no wrapping into the neighbour across the edge.
+GLuint clampingSampler(GLint minFilter) {
+  GLuint sampler = 0;
+  glGenSamplers(1, &sampler);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return sampler;
+}
+}  // namespace
 
 bool UiPass::build(TextureCache& textures, std::string& error) {
   textures_ = &textures;
-  if (!program_.build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
-  canvasToClip_ = program_.uniform("u_canvasToClip");
-  program_.use();
-  glUniform1i(program_.uniform("u_texture"), 0);
+  const char* kindDefines[kKinds] = {"", "#define IMAGE\n", "#define COVERAGE\n"};
+  const char* kindNames[kKinds] = {"ui", "ui image", "ui text"};
+  for (int kind = 0; kind < kKinds; ++kind)
+    for (int clipped = 0; clipped < 2; ++clipped) {
+      const std::string fragment = std::string("#version 330 core\n") + kindDefines[kind] +
+                                   (clipped ? "#define CLIPPED\n" : "") + shaders::kUiFragmentBody;
+      Variant& v = variants_[kind][clipped];
+      const std::string name = std::string(kindNames[kind]) + (clipped ? " clipped" : "");
+      if (!v.program.build(name, shaders::kUiVertex, fragment.c_str(), error)) return false;
+      v.canvasToClip = v.program.uniform("u_canvasToClip");
+      v.program.use();
+      glUniform1i(v.program.uniform("u_texture"), 0);
+    }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
@@ -51,14 +74,9 @@ bool UiPass::build(TextureCache& textures, std::string& error) {
   attribute(1, 2, sizeof(GpuVertex), offsetof(GpuVertex, uv));
   attribute(2, 4, sizeof(GpuVertex), offsetof(GpuVertex, color));
   attribute(3, 4, sizeof(GpuVertex), offsetof(GpuVertex, clip));
-  attribute(4, 1, sizeof(GpuVertex), offsetof(GpuVertex, coverage));
   glBindVertexArray(0);
-  // Sprites sit side by side in sheets: no wrapping into the neighbour across the edge.
-  glGenSamplers(1, &sampler_);
-  glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  imageSampler_ = clampingSampler(GL_LINEAR_MIPMAP_LINEAR);
+  coverageSampler_ = clampingSampler(GL_LINEAR);  // atlases have no mipmaps to bleed between glyphs
   return true;
 }
 
@@ -75,8 +93,7 @@ void UiPass::upload(const ui::DrawList& list) {
   vertices_.clear();
   for (const ui::UiQuad& q : list.quads) {
     const glm::vec4 clip = q.clipped ? q.clip : glm::vec4(-kNoClip, -kNoClip, kNoClip, kNoClip);
-    for (const ui::UiVertex& v : q.v)
-      vertices_.push_back({v.position, v.uv, q.color, clip, q.alphaTexture ? 1.0f : 0.0f});
+    for (const ui::UiVertex& v : q.v) vertices_.push_back({v.position, v.uv, q.color, clip});
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(GpuVertex)), vertices_.data(), GL_DYNAMIC_DRAW);
@@ -90,7 +107,8 @@ void UiPass::upload(const ui::DrawList& list) {
       indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
     }
     glBindVertexArray(vao_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(
+        GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
   }
   runs_.clear();
@@ -99,19 +117,21 @@ void UiPass::upload(const ui::DrawList& list) {
     const ui::UiBatch& batch = list.batches[b];
     batchRuns_[b].firstRun = uint32_t(runs_.size());
     for (uint32_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
-      const ui::Texture* texture = list.quads[q].texture;
-      if (runs_.size() > batchRuns_[b].firstRun && runs_.back().texture == texture) ++runs_.back().quadCount;
-      else runs_.push_back({q, 1, texture});
+      const ui::UiQuad& quad = list.quads[q];
+      const Kind kind = !quad.texture ? kPlain : quad.alphaTexture ? kCoverage : kImage;
+      Run* last = runs_.size() > batchRuns_[b].firstRun ? &runs_.back() : nullptr;
+      if (last && last->texture == quad.texture && last->kind == kind && last->clipped == quad.clipped)
+        ++last->quadCount;
+      else
+        runs_.push_back({q, 1, quad.texture, kind, quad.clipped});
     }
     batchRuns_[b].runCount = uint32_t(runs_.size()) - batchRuns_[b].firstRun;
   }
 }
 
 void UiPass::begin() {
-  program_.use();
   glBindVertexArray(vao_);
   glActiveTexture(GL_TEXTURE0);
-  glBindSampler(0, sampler_);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -127,11 +147,20 @@ void UiPass::end() {
 }
 
 void UiPass::drawBatch(size_t batch, const glm::mat4& canvasToClip) {
-  glUniformMatrix4fv(canvasToClip_, 1, GL_FALSE, glm::value_ptr(canvasToClip));
   const BatchRuns& range = batchRuns_[batch];
+  const Variant* current = nullptr;
   for (uint32_t r = range.firstRun; r < range.firstRun + range.runCount; ++r) {
     const Run& run = runs_[r];
-    glBindTexture(GL_TEXTURE_2D, run.texture ? textures_->ui(*run.texture) : textures_->white());
+    const Variant* variant = &variants_[run.kind][run.clipped];
+    if (variant != current) {
+      current = variant;
+      variant->program.use();
+      glUniformMatrix4fv(variant->canvasToClip, 1, GL_FALSE, glm::value_ptr(canvasToClip));
+    }
+    if (run.kind != kPlain) {
+      glBindSampler(0, run.kind == kImage ? imageSampler_ : coverageSampler_);
+      glBindTexture(GL_TEXTURE_2D, textures_->ui(*run.texture));
+    }
     glDrawElements(GL_TRIANGLES, GLsizei(run.quadCount * 6), GL_UNSIGNED_INT,
         reinterpret_cast<void*>(uintptr_t(run.firstQuad) * 6 * sizeof(uint32_t)));
     ++drawCalls_;

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
 #include <epoxy/gl.h>
 #include <glm/mat4x4.hpp>
 
@@ -34,9 +38,17 @@ class UiPass {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  // What a run's fragments do: llvmpipe pays for every texture fetch and test in the shader, so each has a program.
+  enum Kind { kPlain, kImage, kCoverage, kKinds };
+  struct Variant {
+    Program program;
+    GLint canvasToClip = -1;
+  };
   struct Run {
     uint32_t firstQuad, quadCount;
     const ui::Texture* texture;
+    Kind kind;
+    bool clipped;
   };
   struct BatchRuns {
     uint32_t firstRun = 0, runCount = 0;
@@ -47,7 +59,6 @@ class UiPass {
     glm::vec2 uv;
     glm::vec4 color;
     glm::vec4 clip;
-    float coverage;
   };
   void upload(const ui::DrawList& list);
   bool seenBy(size_t batch, const Camera& camera);
@@ -56,9 +67,9 @@ class UiPass {
   void end();
 
   TextureCache* textures_ = nullptr;
-  Program program_;
-  GLint canvasToClip_ = -1;
-  GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, sampler_ = 0;
+  Variant variants_[kKinds][2];  // by kind, clipped
+  GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  GLuint imageSampler_ = 0, coverageSampler_ = 0;
   size_t indexedQuads_ = 0;
   const ui::DrawList* list_ = nullptr;
   const ui::DrawList* uploadedList_ = nullptr;

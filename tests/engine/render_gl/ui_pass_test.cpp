@@ -1,6 +1,8 @@
 // The UI draw list in the GL renderer: overlay canvases over the finished frame (after bloom and tone mapping),
 // world canvases in the scene behind what stands in front of them, camera canvases at their plane in their camera's
 // view, clip rects, sprites from image files, and the glyph atlas uploaded only when it changes.
+#include <epoxy/gl.h>
+
 #include "engine/render/light.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/bridge/camera_view_of.hpp"
@@ -58,6 +60,7 @@ TEST_F(UiPassTest, TheDemoSceneShowsItsLitAreasBloomAndAnOverlayText) {
   auto ring = [&](const Shot& s) { return s.meanAround(bulb, 8) * 17.0f * 17.0f - s.meanAround(bulb, 2) * 25.0f; };
   EXPECT_GT(ring(shot), ring(plain) * 1.05f) << "no bloom halo";
   EXPECT_EQ(edges(plain, screenBox(textMin, textSize)), inText) << "the text was bloomed";
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 // Overlays blend over the tone-mapped frame: their colours read back as set, straight alpha over what is below.
