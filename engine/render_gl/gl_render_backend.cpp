@@ -36,7 +36,7 @@ GlRenderBackend::~GlRenderBackend() = default;
 std::unique_ptr<GlRenderBackend> GlRenderBackend::create(std::shared_ptr<SdlWindow> window, std::string& error) {
   std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(std::move(window)));
   Gl& gl = *backend->gl_;
-  if (!gl.forward.build(gl.textures, error) || !gl.ui.build(gl.textures, error) || !gl.particles.build(error) ||
+  if (!gl.forward.build(gl.textures, error) || !gl.ui.build(gl.textures, error) || !gl.particles.build(gl.textures, error) ||
       !gl.post.build(error))
     return nullptr;
   backend->halfFloat_ = gl::canRenderToHalfFloat();
