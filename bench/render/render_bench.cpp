@@ -52,11 +52,11 @@ void reportFrames(benchmark::State& state) {
 // A HUD of a panel and ten lines of text, and a sign in the room: a busy frame's worth of UI.
 void addDemoUi() {
   ui::RectTransform& hud = demo::addCanvas("HUD", ui::RenderMode::ScreenSpaceOverlay).rectTransform();
-  ui::Image& panel = demo::addRect("Panel", hud, {20.0f, 300.0f}, {520.0f, 400.0f}).gameObject().addComponent<ui::Image>();
-  panel.setColor({0.0f, 0.0f, 0.0f, 0.5f});
+  ui::RectTransform& panel = demo::addRect("Panel", hud, {20.0f, 300.0f}, {520.0f, 400.0f});
+  panel.gameObject().addComponent<ui::Image>().setColor({0.0f, 0.0f, 0.0f, 0.5f});
   for (int line = 0; line < 10; ++line)
-    demo::addText(hud, "Line " + std::to_string(line) + ": the tide keeps its own hours", {30.0f, 310.0f + 38.0f * float(line)},
-        {500.0f, 36.0f}, 24.0f);
+    demo::addText(hud, "Line " + std::to_string(line) + ": the tide keeps its own hours",
+        {30.0f, 310.0f + 38.0f * float(line)}, {500.0f, 36.0f}, 24.0f);
   ui::Canvas& sign = demo::addCanvas("Sign", ui::RenderMode::WorldSpace, {0.0f, 1.6f, -2.5f}, {200.0f, 60.0f}, 0.01f);
   demo::addText(sign.rectTransform(), "EXIT", {0.0f, 0.0f}, {200.0f, 60.0f}, 40.0f);
 }

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
 #include <epoxy/gl.h>
 #include <glm/mat4x4.hpp>
 
@@ -34,26 +38,43 @@ class UiPass {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  // What a run's fragments do: llvmpipe pays for every texture fetch and test in the shader, so each has a program.
+  enum Kind { kPlain, kImage, kCoverage, kKinds };
+  struct Variant {
+    Program program;
+    GLint canvasToClip = -1;
+  };
   struct Run {
     uint32_t firstQuad, quadCount;
     const ui::Texture* texture;
+    Kind kind;
+    bool clipped;
   };
   struct BatchRuns {
     uint32_t firstRun = 0, runCount = 0;
+    bool drawnThisFrame = false;  // camera canvases: by one camera only
+  };
+  struct GpuVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+    glm::vec4 clip;
   };
   void upload(const ui::DrawList& list);
+  bool seenBy(size_t batch, const Camera& camera);
   void begin();
   void drawBatch(size_t batch, const glm::mat4& canvasToClip);
   void end();
 
   TextureCache* textures_ = nullptr;
-  Program program_;
-  GLint canvasToClip_ = -1;
-  GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, sampler_ = 0;
+  Variant variants_[kKinds][2];  // by kind, clipped
+  GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  GLuint imageSampler_ = 0, coverageSampler_ = 0;
   size_t indexedQuads_ = 0;
   const ui::DrawList* list_ = nullptr;
   const ui::DrawList* uploadedList_ = nullptr;
   uint64_t uploadedRevision_ = 0;
+  std::vector<GpuVertex> vertices_;
   std::vector<Run> runs_;
   std::vector<BatchRuns> batchRuns_;
   int drawCalls_ = 0;

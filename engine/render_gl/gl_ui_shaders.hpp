@@ -3,6 +3,7 @@
 namespace ink::gl::shaders {
 
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
+// Without its version line: variants put their defines in front.
+extern const char* const kUiFragmentBody;
 
 }  // namespace ink::gl::shaders

@@ -1,5 +1,7 @@
 // Textured materials in the GL renderer: image files by case-insensitive resource path, the right way up, lit and
 // unlit; alpha kept, cut out or blended as the material says; missing and broken images drawn white, reported once.
+#include <epoxy/gl.h>
+
 #include "engine/core/transform.hpp"
 #include "gl_fixture.hpp"
 
@@ -98,6 +100,7 @@ TEST_F(TextureTest, MissingAndBrokenImagesDrawWhiteAndAreReportedOncePerPath) {
   EXPECT_EQ(log.count("OpenGL renderer: texture 'Textures/Nowhere' not found, drawn white"), 1);
   EXPECT_EQ(log.count("OpenGL renderer: texture 'Textures/Broken'"), 1);
   EXPECT_TRUE(log.contains("cannot be read"));
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 }  // namespace

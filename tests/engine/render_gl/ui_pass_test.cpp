@@ -1,6 +1,8 @@
 // The UI draw list in the GL renderer: overlay canvases over the finished frame (after bloom and tone mapping),
 // world canvases in the scene behind what stands in front of them, camera canvases at their plane in their camera's
 // view, clip rects, sprites from image files, and the glyph atlas uploaded only when it changes.
+#include <epoxy/gl.h>
+
 #include "engine/render/light.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/bridge/camera_view_of.hpp"
@@ -58,6 +60,7 @@ TEST_F(UiPassTest, TheDemoSceneShowsItsLitAreasBloomAndAnOverlayText) {
   auto ring = [&](const Shot& s) { return s.meanAround(bulb, 8) * 17.0f * 17.0f - s.meanAround(bulb, 2) * 25.0f; };
   EXPECT_GT(ring(shot), ring(plain) * 1.05f) << "no bloom halo";
   EXPECT_EQ(edges(plain, screenBox(textMin, textSize)), inText) << "the text was bloomed";
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 // Overlays blend over the tone-mapped frame: their colours read back as set, straight alpha over what is below.
@@ -138,6 +141,35 @@ TEST_F(UiPassTest, ACameraCanvasSitsAtItsPlaneInItsCamerasView) {
   expectColour(shot.at({0.5f, 0.5f}), {1, 0, 0}, "the near cube");
   expectColour(shot.at({0.1f, 0.1f}), {0, 0, 1}, "the panel over the floor");
   expectColour(shot.at({0.9f, 0.9f}), {0, 0, 1}, "the panel over the background");
+}
+
+// A UI camera riding on the main one, drawing after it over a cleared depth: the half-transparent panel is blended
+// once, by the UI camera (over the scene it draws again), whether the canvas names its camera or only its pose.
+TEST_F(UiPassTest, ACameraCanvasIsDrawnOnceWhenTwoCamerasShareItsPose) {
+  scene.post->setEnabled(false);
+  frames(1);
+  const Shot before = shoot("no-panel");
+  GameObject& uiCameraObject = GameObject::create("UI Camera");
+  uiCameraObject.transform().setPositionAndRotation(
+      scene.camera->transform().position(), scene.camera->transform().rotation());
+  Camera& uiCamera = uiCameraObject.addComponent<Camera>();
+  uiCamera.depth = 1.0f;
+  uiCamera.clearFlags = CameraClearFlags::Depth;
+  ui::Canvas& screen = demo::addCanvas("Screen", ui::RenderMode::ScreenSpaceCamera);
+  screen.setPlaneDistance(3.0f);
+  addPanel(screen.rectTransform(), {0.0f, 0.0f}, {kWidth, kHeight}, {0.0f, 0.0f, 1.0f, 0.5f});
+  const glm::vec2 floor = onScreen({1.5f, 0.0f, -1.0f});
+  for (bool named : {true, false}) {
+    SCOPED_TRACE(named ? "the view names its camera" : "a pose only");
+    screen.setRenderCamera(named ? ui::cameraProviderOf(uiCamera) : ui::CameraProvider([&uiCamera] {
+      ui::CameraView view = ui::cameraViewOf(uiCamera);
+      view.source = nullptr;
+      return view;
+    }));
+    const Shot shot = shoot("camera-canvas-once");
+    expectColour(shot.at({0.9f, 0.9f}), {0.0f, 0.0f, 0.5f}, "over the black background", 0.03f);
+    if (named) expectColour(shot.at(floor), before.at(floor) * 0.5f + glm::vec3(0, 0, 0.5f), "over the floor", 0.03f);
+  }
 }
 
 TEST_F(UiPassTest, AMaskClipsWhatLiesOutsideItsRect) {
