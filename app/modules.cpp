@@ -19,6 +19,7 @@
 #include "game/audio/game_audio_module.hpp"
 #include "game/boot/game_boot_module.hpp"
 #include "game/flow/game_flow_module.hpp"
+#include "game/flow/title_screens_module.hpp"
 #include "game/menus/game_menus_module.hpp"
 
 namespace inktide {
@@ -49,6 +50,7 @@ void installModules(ink::Engine& engine) {
   installGameBoot();
   installGameMenus();
   installGameFlow();
+  installTitleScreens();
 }
 
 }  // namespace inktide

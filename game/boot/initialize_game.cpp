@@ -7,6 +7,8 @@
 #include "framework/ui/ui_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/flow/splash_screen_controller.hpp"
+#include "game/flow/title_screen_controller.hpp"
 
 namespace QEL::Core {
 
@@ -38,7 +40,19 @@ void InitializeGame::Initialize() {
 void InitializeGame::InitOnComplete() {
   QELBehaviour::InitOnComplete();
   ink::Engine::current().scenes().loadScene("MainMenu");
+  ShowFirstScreen();
   Dispose();
+}
+
+// The splash once per process: a return to the main menu goes straight to the title.
+void InitializeGame::ShowFirstScreen() const {
+  GameManager& hub = GameManager::Instance();
+  UI::UIManager* manager = hub.UIManager.get();
+  if (!manager) return;
+  if (m_ShowSpashScreen && !hub.isGameLoaded)
+    manager->Show<SplashScreenController>(SplashScreenController::ASSET_KEY, SplashScreenController::LAYER, nullptr);
+  else
+    manager->Show<TitleScreenController>(TitleScreenController::ASSET_KEY, TitleScreenController::LAYER, nullptr);
 }
 
 void InitializeGame::OnDisposed() {

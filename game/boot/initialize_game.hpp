@@ -23,6 +23,8 @@ class InitializeGame : public QELBehaviour {
   }
 
  private:
+  void ShowFirstScreen() const;
+
   GameManager* m_GameManager = nullptr;
 };
 
