@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/log/log.hpp"
 #include "engine/render/particle_system.hpp"
 
 namespace ink::gl {
@@ -27,16 +28,22 @@ void main() {
 }
 )";
 
-// A soft round sprite until particle materials carry textures.
 const char* const kFragment = R"(#version 330 core
 in vec2 v_corner;
 in vec4 v_color;
 uniform vec4 u_tint;
+#ifdef TEXTURED
+uniform sampler2D u_mainTex;
+#endif
 out vec4 o_color;
 void main() {
-  float edge = 1.0 - smoothstep(0.55, 1.0, length(v_corner));
   vec4 c = v_color * u_tint;
-  o_color = vec4(c.rgb, c.a * edge);
+#ifdef TEXTURED
+  c *= texture(u_mainTex, v_corner * 0.5 + 0.5);
+#else
+  c.a *= 1.0 - smoothstep(0.55, 1.0, length(v_corner));
+#endif
+  o_color = c;
 }
 )";
 
@@ -46,17 +53,21 @@ glm::vec4 tintOf(const Material* m) {
 }
 }  // namespace
 
+ParticlePass::ParticlePass()
+    : programs_("particles", kVertex, kFragment, [](const Program& p) {
+        p.use();
+        glUniform1i(p.uniform("u_mainTex"), 0);
+        return Locations{p.uniform("u_viewProjection"), p.uniform("u_right"), p.uniform("u_up"), p.uniform("u_tint")};
+      }) {}
+
 ParticlePass::~ParticlePass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (buffer_) glDeleteBuffers(1, &buffer_);
 }
 
-bool ParticlePass::build(std::string& error) {
-  if (!program_.build("particles", kVertex, kFragment, error)) return false;
-  viewProjection_ = program_.uniform("u_viewProjection");
-  right_ = program_.uniform("u_right");
-  up_ = program_.uniform("u_up");
-  tint_ = program_.uniform("u_tint");
+bool ParticlePass::build(TextureCache& textures, std::string& error) {
+  textures_ = &textures;
+  if (!programs_.get("", error) || !programs_.get("#define TEXTURED\n", error)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
@@ -85,7 +96,8 @@ void ParticlePass::append(const ParticleSystem& ps, const glm::vec3& eye, const 
   const size_t first = instances_.size();
   for (const auto& [depth, instance] : sorting_) instances_.push_back(instance);
   centre /= float(sorting_.size());
-  systems_.push_back({first, sorting_.size(), tintOf(material), additive, glm::length(centre - eye)});
+  const GLuint texture = material && !material->mainTexture().empty() ? textures_->file(material->mainTexture()) : 0;
+  systems_.push_back({first, sorting_.size(), tintOf(material), additive, glm::length(centre - eye), texture});
 }
 
 void ParticlePass::prepare(const CameraView& view) {
@@ -100,18 +112,33 @@ void ParticlePass::prepare(const CameraView& view) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  program_.use();
-  const glm::mat4 viewProjection = view.projection * view.view;
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(right_, 1, glm::value_ptr(glm::normalize(glm::vec3(toWorld[0]))));
-  glUniform3fv(up_, 1, glm::value_ptr(glm::normalize(glm::vec3(toWorld[1]))));
+  viewProjection_ = view.projection * view.view;
+  right_ = glm::normalize(glm::vec3(toWorld[0]));
+  up_ = glm::normalize(glm::vec3(toWorld[1]));
+}
+
+const ParticlePass::Variants::Variant* ParticlePass::use(bool textured) {
+  std::string error;
+  const Variants::Variant* variant = programs_.get(textured ? "#define TEXTURED\n" : "", error);
+  if (!error.empty()) log::error("OpenGL renderer: " + error);
+  if (!variant) return nullptr;
+  variant->program.use();
+  glUniformMatrix4fv(variant->at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  glUniform3fv(variant->at.right, 1, glm::value_ptr(right_));
+  glUniform3fv(variant->at.up, 1, glm::value_ptr(up_));
+  return variant;
 }
 
 void ParticlePass::draw(size_t index) {
   const System& s = systems_[index];
-  program_.use();
+  const Variants::Variant* variant = use(s.texture != 0);
+  if (!variant) return;
   glBlendFunc(GL_SRC_ALPHA, s.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  glUniform4fv(tint_, 1, glm::value_ptr(s.tint));
+  glUniform4fv(variant->at.tint, 1, glm::value_ptr(s.tint));
+  if (s.texture) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.texture);
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const auto stride = GLsizei(sizeof(Instance));

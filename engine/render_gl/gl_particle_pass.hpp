@@ -1,26 +1,30 @@
 #pragma once
 // Particles as camera-facing billboards in the transparent pass (internal to the GL renderer): every visible system's
 // particles go into one buffer per camera, one instanced draw per system. Systems whose material's shader is
-// "Additive" add light; the rest blend by alpha with their particles back to front.
+// "Additive" add light; the rest blend by alpha with their particles back to front. The material's main texture is the
+// sprite, upright on screen; without one, a soft round spot.
 #include <string>
 #include <vector>
 
 #include <epoxy/gl.h>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/render/render_backend.hpp"
-#include "engine/render_gl/gl_program.hpp"
+#include "engine/render_gl/gl_program_variants.hpp"
+#include "engine/render_gl/gl_texture_cache.hpp"
 
 namespace ink::gl {
 
 class ParticlePass {
  public:
-  ParticlePass() = default;
+  ParticlePass();
   ParticlePass(const ParticlePass&) = delete;
   ParticlePass& operator=(const ParticlePass&) = delete;
   ~ParticlePass();
-  bool build(std::string& error);
+  // `textures` must outlive the pass.
+  bool build(TextureCache& textures, std::string& error);
   // Fills the buffer with the view's systems, farthest system first.
   void prepare(const CameraView& view);
   size_t systemCount() const { return systems_.size(); }
@@ -40,11 +44,19 @@ class ParticlePass {
     glm::vec4 tint;
     bool additive;
     float distance;
+    GLuint texture;  // 0: the soft spot
   };
+  struct Locations {
+    GLint viewProjection, right, up, tint;
+  };
+  using Variants = ProgramVariants<Locations>;
+  const Variants::Variant* use(bool textured);
   void append(const ParticleSystem& ps, const glm::vec3& eye, const glm::vec3& forward);
 
-  Program program_;
-  GLint viewProjection_ = -1, right_ = -1, up_ = -1, tint_ = -1;
+  Variants programs_;
+  TextureCache* textures_ = nullptr;
+  glm::mat4 viewProjection_{1.0f};
+  glm::vec3 right_{1.0f, 0.0f, 0.0f}, up_{0.0f, 1.0f, 0.0f};
   GLuint vao_ = 0, buffer_ = 0;
   std::vector<Instance> instances_;
   std::vector<System> systems_;

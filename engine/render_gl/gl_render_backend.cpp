@@ -36,7 +36,7 @@ GlRenderBackend::~GlRenderBackend() = default;
 std::unique_ptr<GlRenderBackend> GlRenderBackend::create(std::shared_ptr<SdlWindow> window, std::string& error) {
   std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(std::move(window)));
   Gl& gl = *backend->gl_;
-  if (!gl.forward.build(gl.textures, error) || !gl.ui.build(gl.textures, error) || !gl.particles.build(error) ||
+  if (!gl.forward.build(gl.textures, error) || !gl.ui.build(gl.textures, error) || !gl.particles.build(gl.textures, error) ||
       !gl.post.build(error))
     return nullptr;
   backend->halfFloat_ = gl::canRenderToHalfFloat();
@@ -89,13 +89,14 @@ void GlRenderBackend::drawView(const CameraView& view) {
   const glm::vec2 size(gl_->scene().size());
   const glm::ivec2 origin(glm::vec2(camera.rect.x, camera.rect.y) * size);
   const glm::ivec2 extent(glm::vec2(camera.rect.z, camera.rect.w) * size);
-  const bool clearsAll = origin == glm::ivec2(0) && extent == gl_->scene().size() &&
-                         (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
-  if (clearsAll) baseCleared_ = true;
+  const bool whole = origin == glm::ivec2(0) && extent == gl_->scene().size();
+  if (whole && (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox))
+    baseCleared_ = true;
   clearToBase();
   glViewport(origin.x, origin.y, extent.x, extent.y);
   glScissor(origin.x, origin.y, extent.x, extent.y);
-  glEnable(GL_SCISSOR_TEST);
+  // Without the scissor a whole-target clear is a fast clear on llvmpipe; a scissored one is drawn pixel by pixel.
+  if (whole) glDisable(GL_SCISSOR_TEST); else glEnable(GL_SCISSOR_TEST);
   GLbitfield clear = 0;
   switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:  // no sky yet: the background colour stands in

@@ -25,7 +25,7 @@ TEST_F(RenderScene, SceneFilesConfigureEveryRenderComponent) {
       {"type": "MeshFilter", "mesh": "Primitives/Plane"}, {"type": "MeshRenderer", "materials": ["Materials/Floor"]}]},
     {"name": "Lamp", "components": [{"type": "Light", "lightType": "Spot", "color": [1, 0.5, 0, 0.25]}]},
     {"name": "Dust", "position": [0, 0, 5], "components": [{"type": "ParticleSystem", "rateOverTime": 0, "shape": "Box",
-       "startSpeed": {"min": 0, "max": 0}, "bursts": [{"time": 0, "count": 12}]}]}
+       "startSpeed": {"min": 0, "max": 0}, "bursts": [{"time": 0, "count": 12}], "material": "Materials/Floor"}]}
   ]})");
   engine->scenes().loadSceneImmediately("Room");
   Camera* cam = Camera::main();
@@ -51,6 +51,7 @@ TEST_F(RenderScene, SceneFilesConfigureEveryRenderComponent) {
   EXPECT_EQ(backend().view("Main Camera")->objects, std::vector<std::string>{"Floor"});
   ParticleSystem* dust = GameObject::find("Dust")->getComponent<ParticleSystem>();
   EXPECT_EQ(dust->particleCount(), 12);
+  EXPECT_EQ(dust->material, floor->sharedMaterial());
   int reported = 0;
   engine->service<ParticleService>().forEachInside(Bounds{{0, 0, 5}, {1, 1, 1}}, [&](ParticleSystem& ps, int n) {
     EXPECT_EQ(&ps, dust);

@@ -1,5 +1,5 @@
-// Particles as billboards: they face whichever way the camera looks, every system is one draw, and the material's
-// shader picks additive or alpha blending.
+// Particles as billboards: they face whichever way the camera looks, show their material's texture upright, every
+// system is one draw, and the material's shader picks additive or alpha blending.
 #include "engine/render/particle_system.hpp"
 #include "gl_fixture.hpp"
 
@@ -57,6 +57,28 @@ TEST_F(ParticlesTest, BillboardsShowAndFaceTheCameraFromAnySide) {
   const Shot side = shoot("particles-side");
   EXPECT_GT(side.at(onScreen(centre)).g, 0.6f);
   EXPECT_NEAR(float(greenPixels(side)), float(frontArea), float(frontArea) * 0.3f);
+}
+
+// Seen from the camera tilted about its view axis, the sprite's quarters stay where the image has them on screen.
+TEST_F(ParticlesTest, ATexturedSpriteShowsItsImageUpright) {
+  writeImage("Textures/Quarters.png", 8, 8, quarterTexels(8));
+  const glm::vec3 centre{0.0f, 1.8f, -2.0f};
+  ParticleSystem& cloud = addCloud(centre, 1, 1.2f, glm::vec4(1.0f), "Particles/Alpha Blended");
+  cloud.material->setMainTexture("Textures/Quarters");
+  Transform& eye = scene.camera->transform();
+  for (float roll : {0.0f, 40.0f}) {
+    SCOPED_TRACE(roll);
+    eye.setPosition(centre - glm::vec3(0.0f, 0.0f, 2.0f));
+    eye.setEulerAngles({0.0f, 0.0f, roll});
+    const Shot shot = shoot("sprite");
+    const glm::vec2 c = onScreen(centre);
+    const float d = 0.06f;  // a little inside each quarter, in viewport units
+    const float aspect = float(kWidth) / float(kHeight);
+    expectColour(shot.at(c + glm::vec2(-d / aspect, d)), {1, 0, 0}, "top left");
+    expectColour(shot.at(c + glm::vec2(d / aspect, d)), {0, 1, 0}, "top right");
+    expectColour(shot.at(c + glm::vec2(-d / aspect, -d)), {0, 0, 1}, "bottom left");
+    expectColour(shot.at(c + glm::vec2(d / aspect, -d)), {1, 1, 0}, "bottom right");
+  }
 }
 
 TEST_F(ParticlesTest, EachSystemIsOneDrawWhateverItsParticleCount) {
