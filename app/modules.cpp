@@ -21,6 +21,7 @@
 #include "game/flow/game_flow_module.hpp"
 #include "game/flow/title_screens_module.hpp"
 #include "game/menus/game_menus_module.hpp"
+#include "game/player/game_player_module.hpp"
 
 namespace inktide {
 
@@ -51,6 +52,7 @@ void installModules(ink::Engine& engine) {
   installGameMenus();
   installGameFlow();
   installTitleScreens();
+  installGamePlayer();
 }
 
 }  // namespace inktide

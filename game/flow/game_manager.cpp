@@ -51,6 +51,7 @@ ScreenBlockerController* GameManager::ScreenBlocker() const { return Held(m_Scre
 
 void GameManager::LoadScene(std::shared_ptr<GenericLoaderDataVO> data) {
   isDead = false;
+  ForgetPlayer();
   isPaused_ = false;
   GenericLoaderController* loader = Loader();
   if (!loader) {
@@ -68,9 +69,13 @@ void GameManager::HandleSceneOnLoaded(GenericLoaderController& sender, const QEL
   sender.HideLoader();
 }
 
-void GameManager::ReloadChapter() { ReloadChapter(CurrentChapter); }
+void GameManager::ReloadChapter() {
+  ForgetPlayer();
+  ReloadChapter(CurrentChapter);
+}
 
 void GameManager::ReloadChapter(const std::string& chapter) {
+  ForgetPlayer();
   isDead = false;
   isPaused_ = false;
   ClearAllGameUI();
@@ -126,8 +131,14 @@ void GameManager::ShowChapterTitle(const std::string& chapter, const std::string
                                                        ChapterTitleDataVO::Create(chapter, title, showBlocker));
 }
 
+void GameManager::ForgetPlayer() {
+  GameCamera.reset();
+  Player.reset();
+}
+
 void GameManager::OnDisposed() {
   isPaused_ = false;
+  ForgetPlayer();
   if (PlayerSettings) PlayerSettings->Dispose();
   if (ChapterOne) ChapterOne->Dispose();
   if (ChapterTwo) ChapterTwo->Dispose();

@@ -19,7 +19,9 @@
 #include "game/flow/generic_loader_data_vo.hpp"
 
 class AudioManager;
+class GameCamera;
 class GenericLoaderController;
+class PlayerController;
 class ScreenBlockerController;
 namespace QEL::UI {
 class UIManager;
@@ -38,6 +40,9 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   ink::Ref<::AudioManager> AudioManager;
   // Lives on the persistent "[UI MANAGER]" root; reads null once the reset path has destroyed it.
   ink::Ref<QEL::UI::UIManager> UIManager;
+  // The chapter scene's player and camera rig register themselves; a scene load forgets them.
+  ink::Ref<PlayerController> Player;
+  ink::Ref<::GameCamera> GameCamera;
   std::shared_ptr<ChapterManager> ChapterOne;
   std::shared_ptr<ChapterManager> ChapterTwo;
 
@@ -104,6 +109,7 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   void HandleSceneOnLoaded(GenericLoaderController& sender, const QEL::Core::EventArgs& args);
   void HandleScreenBlockerOnShown(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
   void HandleScreenBlockerOnHidden(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
+  void ForgetPlayer();
   ScreenBlockerController& RequireScreenBlocker();
   QEL::UI::UIManager& RequireUIManager() const;
 
