@@ -8,7 +8,6 @@
 #include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <glm/geometric.hpp>
 
-long gTCells, gTTested, gTris;
 namespace ink::physics {
 namespace {
 
