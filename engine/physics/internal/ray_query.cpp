@@ -31,6 +31,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   }
   // Hits at or beyond this fraction no longer matter.
   float bound() const { return keepAll ? 1.0f : m_closestHitFraction; }
+  // Whether a hit at `fraction` would be kept.
+  bool wants(float fraction) const { return fraction > after && (keepAll || !found || fraction < nearest.fraction); }
 
   const QueryFilter& filter;
   float after;  // hits up to here mean the ray started inside
@@ -102,6 +104,21 @@ void testShape(btCollisionObject& object, const btCollisionShape& shape, const b
   btCollisionWorld::rayTestSingle(start, end, &object, &shape, pose, named);
 }
 
+// A body that is one box, from its ray box alone; the filter is asked only about a hit that would be kept, so a
+// ray passing by reads nothing else of the body.
+void testRayBox(Body& body, const btVector3& from, const btVector3& to, RayCollector& result) {
+  const btTransform& inv = body.rayBoxToLocal;
+  btScalar fraction;
+  btVector3 local;
+  if (!rayEntersBox(inv * from, inv * to, body.rayBoxHalf, fraction, local)) return;
+  if (!result.wants(fraction) || !result.filter.accepts(&body)) return;
+  const int child = body.rayBoxChild;
+  btCollisionWorld::LocalShapeInfo info{-1, child};
+  btCollisionWorld::LocalRayResult hit(body.object.get(), child >= 0 ? &info : nullptr,
+                                       inv.getBasis().transpose() * local, fraction);
+  result.addSingleResult(hit, true);
+}
+
 void testMesh(Body& body, const btVector3& from, const btVector3& to, RayCollector& result) {
   const btTransform& pose = body.object->getWorldTransform();
   const btTransform inv = pose.inverse();
@@ -113,6 +130,10 @@ void testMesh(Body& body, const btVector3& from, const btVector3& to, RayCollect
 
 // Tests one body whose bounds the ray reaches; returns the fraction beyond which hits no longer matter.
 float testRay(Body& body, const btVector3& from, const btVector3& to, RayCollector& result) {
+  if (body.hasRayBox) {
+    testRayBox(body, from, to, result);
+    return result.bound();
+  }
   if (!result.filter.accepts(&body)) return result.bound();
   btCollisionObject& object = *body.object;
   const btCollisionShape& shape = *object.getCollisionShape();
@@ -127,6 +148,32 @@ float testRay(Body& body, const btVector3& from, const btVector3& to, RayCollect
     testShape(object, shape, pose, -1, from, to, result);
   }
   return result.bound();
+}
+
+// The shapes of `body` the long way: boxes by their Bullet pose, everything else, meshes included, through Bullet.
+void testEveryShape(Body& body, const btVector3& from, const btVector3& to, RayCollector& result) {
+  btCollisionObject& object = *body.object;
+  const btCollisionShape& shape = *object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  if (shape.getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+      testShape(object, *compound.getChildShape(i), pose * compound.getChildTransform(i), i, from, to, result);
+    return;
+  }
+  testShape(object, shape, pose, -1, from, to, result);
+}
+
+// Sorted nearest first, one hit per collider (its nearest), with points filled in.
+std::vector<SweepHit> nearestPerCollider(std::vector<SweepHit> hits, const glm::vec3& from, const glm::vec3& to) {
+  std::sort(hits.begin(), hits.end(), [](const SweepHit& a, const SweepHit& b) { return a.fraction < b.fraction; });
+  std::vector<SweepHit> out;
+  for (SweepHit& h : hits) {
+    if (std::any_of(out.begin(), out.end(), [&](const SweepHit& o) { return o.collider == h.collider; })) continue;
+    h.point = glm::mix(from, to, h.fraction);
+    out.push_back(h);
+  }
+  return out;
 }
 
 void walkRay(QueryGrid& grid, const glm::vec3& from, const glm::vec3& to, RayCollector& cb) {
@@ -150,14 +197,39 @@ std::vector<SweepHit> WorldImpl::rayAll(const glm::vec3& from, const glm::vec3& 
   optimizeIfNeeded();
   RayCollector cb(filter, glm::length(to - from), true);
   walkRay(grid, from, to, cb);
-  std::sort(cb.hits.begin(), cb.hits.end(), [](const SweepHit& a, const SweepHit& b) { return a.fraction < b.fraction; });
-  std::vector<SweepHit> out;
-  for (SweepHit& h : cb.hits) {  // one hit per collider, its nearest
-    if (std::any_of(out.begin(), out.end(), [&](const SweepHit& o) { return o.collider == h.collider; })) continue;
-    h.point = glm::mix(from, to, h.fraction);
-    out.push_back(h);
+  return nearestPerCollider(std::move(cb.hits), from, to);
+}
+
+std::vector<SweepHit> WorldImpl::rayAllEveryBody(const glm::vec3& from, const glm::vec3& to,
+                                                 const QueryFilter& filter) const {
+  RayCollector cb(filter, glm::length(to - from), true);
+  const btVector3 f = toBt(from), t = toBt(to);
+  for (const auto& body : bodies)
+    if (body->inWorld && filter.accepts(body.get())) testEveryShape(*body, f, t, cb);
+  return nearestPerCollider(std::move(cb.hits), from, to);
+}
+
+void WorldImpl::placeInGrid(Body& body) const {
+  const btCollisionObject& object = *body.object;
+  const btCollisionShape* shape = object.getCollisionShape();
+  btTransform pose = object.getWorldTransform();
+  body.rayBoxChild = -1;
+  if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+    const auto& compound = static_cast<const btCompoundShape&>(*shape);
+    if (compound.getNumChildShapes() == 1) {
+      pose = pose * compound.getChildTransform(0);
+      shape = compound.getChildShape(0);
+      body.rayBoxChild = 0;
+    }
   }
-  return out;
+  body.hasRayBox = shape->getShapeType() == BOX_SHAPE_PROXYTYPE;
+  if (body.hasRayBox) {
+    body.rayBoxToLocal = pose.inverse();
+    body.rayBoxHalf = static_cast<const btBoxShape&>(*shape).getHalfExtentsWithMargin();
+  }
+  const btBroadphaseProxy* p = object.getBroadphaseHandle();
+  grid.place(body, {p->m_aabbMin.x(), p->m_aabbMin.y(), p->m_aabbMin.z()},
+             {p->m_aabbMax.x(), p->m_aabbMax.y(), p->m_aabbMax.z()});
 }
 
 }  // namespace ink::physics

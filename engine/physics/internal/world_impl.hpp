@@ -19,6 +19,15 @@ namespace ink::physics {
 // One Bullet collision object: a collider's own (static, trigger or controller), or a rigidbody's compound of its
 // solid colliders.
 struct Body {
+  // Read by every ray that reaches the body's bounds, so kept together at the front: the grid's visit mark and, for a
+  // body that is one box, that box as rays test it (world-to-box transform and half extents). Most rays then touch
+  // nothing else of the body unless they hit it.
+  uint32_t queryStamp = 0;
+  int rayBoxChild = -1;  // the compound child the box is, -1 for the body's own shape
+  bool hasRayBox = false;
+  btTransform rayBoxToLocal;
+  btVector3 rayBoxHalf;
+
   Transform* node = nullptr;       // the transform the body follows
   Rigidbody* rigidbody = nullptr;  // set for a rigidbody's body
   std::vector<Collider*> colliders;
@@ -36,7 +45,6 @@ struct Body {
   bool controller = false;
   bool inWorld = false;
   bool badPoseLogged = false;
-  uint32_t queryStamp = 0;  // the query grid's visit mark
   // Interpolation of the rendered pose between the last two steps.
   glm::vec3 previousPosition{0.0f}, currentPosition{0.0f};
   glm::quat previousRotation{1, 0, 0, 0}, currentRotation{1, 0, 0, 0};
@@ -109,6 +117,9 @@ struct WorldImpl {
   // Queries (queries.cpp).
   std::optional<SweepHit> ray(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) const;
   std::vector<SweepHit> rayAll(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) const;
+  // What rayAll answers, found the slow way: every body tested, meshes and boxes through Bullet, no grid. The fast
+  // paths are checked against it.
+  std::vector<SweepHit> rayAllEveryBody(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) const;
   bool touchingSolid(const Body& body);
   std::optional<SweepHit> sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                                 const QueryFilter& filter) const;
@@ -124,11 +135,9 @@ struct WorldImpl {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   ContactTracker contacts;
   mutable QueryGrid grid;
-  void placeInGrid(Body& body) const {
-    const btBroadphaseProxy* p = body.object->getBroadphaseHandle();
-    grid.place(body, {p->m_aabbMin.x(), p->m_aabbMin.y(), p->m_aabbMin.z()},
-               {p->m_aabbMax.x(), p->m_aabbMax.y(), p->m_aabbMax.z()});
-  }
+  // Files the body in the query grid by its current bounds and refreshes its ray box (ray_query.cpp); called
+  // wherever a body's pose or shape changes.
+  void placeInGrid(Body& body) const;
   uint32_t stepCount = 0;
   // Bulk additions leave the broadphase trees unbalanced; they are rebuilt before the next step or query.
   mutable int addedSinceOptimize = 0;
