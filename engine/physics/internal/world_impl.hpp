@@ -86,6 +86,14 @@ struct SweepHit {
   Collider* collider = nullptr;
 };
 
+// How deep a shape sinks into a collider, and the way out of it.
+struct Overlap {
+  glm::vec3 normal{0.0f};  // unit, out of the collider
+  float depth = 0.0f;
+  glm::vec3 point{0.0f};
+  Collider* collider = nullptr;
+};
+
 struct WorldImpl {
   WorldImpl();
   ~WorldImpl();
@@ -124,6 +132,9 @@ struct WorldImpl {
   std::optional<SweepHit> sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                                 const QueryFilter& filter) const;
   std::vector<Collider*> overlap(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter);
+  // The deepest of the shape's overlaps at `pose` deeper than `least`, if any.
+  std::optional<Overlap> deepestOverlap(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter,
+                                        float least);
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
