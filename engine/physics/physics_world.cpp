@@ -107,6 +107,8 @@ void PhysicsWorld::step(float dt) {
   impl_->writeBack();
   ++impl_->stepCount;
   impl_->contacts.collect(impl_->dispatcher);
+  if (Engine* engine = Engine::tryCurrent())
+    if (auto* source = engine->findService<ParticleVolumeSource>()) impl_->particles.update(*impl_, *source);
 }
 
 void PhysicsWorld::syncTransforms() { impl_->sync(); }

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/internal/contact_tracker.hpp"
+#include "engine/physics/internal/particle_tracker.hpp"
 #include "engine/physics/internal/query_grid.hpp"
 #include "engine/physics/internal/triangle_grid.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -145,6 +146,7 @@ struct WorldImpl {
   uint32_t masks[32];
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   ContactTracker contacts;
+  ParticleTracker particles;
   mutable QueryGrid grid;
   // Files the body in the query grid by its current bounds and refreshes its ray box (ray_query.cpp); called
   // wherever a body's pose or shape changes.
