@@ -35,7 +35,7 @@ RaycastHit toHit(const physics::SweepHit& h, const glm::vec3& point, float dista
   hit.normal = h.normal;
   hit.distance = distance;
   hit.collider = h.collider;
-  hit.rigidbody = h.collider ? h.collider->attachedRigidbody() : nullptr;
+  hit.rigidbody = h.rigidbody;
   return hit;
 }
 

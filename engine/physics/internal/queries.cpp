@@ -24,7 +24,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     hit.fraction = r.m_hitFraction;
     hit.normal = n;
     hit.point = toGlm(r.m_hitPointLocal);
-    hit.collider = bodyOf(r.m_hitCollisionObject)->colliderAt(childIndex(r.m_localShapeInfo));
+    const Body* body = bodyOf(r.m_hitCollisionObject);
+    hit.collider = body->colliderAt(childIndex(r.m_localShapeInfo));
+    hit.rigidbody = body->rigidbody;
     found = true;
     return m_closestHitFraction;
   }

@@ -82,24 +82,28 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, TestFn test, vo
     stamp_ = 1;
   }
   const glm::vec3 delta = to - from;
+  // Slab tests without early exits: the CPU keeps fetching the next entries while it waits for this one. An axis the
+  // segment does not move along (rays straight down, mostly) only asks whether the start lies in the slab.
   glm::vec3 inverse;
-  for (int i = 0; i < 3; ++i) inverse[i] = std::abs(delta[i]) > 1e-12f ? 1.0f / delta[i] : INFINITY;
+  bool flat[3], anyFlat = false;
+  for (int i = 0; i < 3; ++i) {
+    flat[i] = std::abs(delta[i]) <= 1e-12f;
+    anyFlat |= flat[i];
+    inverse[i] = flat[i] ? 0.0f : 1.0f / delta[i];
+  }
   float nearest = 1.0f;
   // Whether the segment meets the bounds before `nearest` (or starts inside them).
   auto reaches = [&](const Entry& e) {
-    float t0 = 0.0f, t1 = nearest;
-    for (int i = 0; i < 3; ++i) {
-      if (std::isinf(inverse[i])) {
+    const glm::vec3 a = (e.lo - from) * inverse, b = (e.hi - from) * inverse;
+    glm::vec3 enter = glm::min(a, b), exit = glm::max(a, b);
+    if (anyFlat)
+      for (int i = 0; i < 3; ++i) {
+        if (!flat[i]) continue;
         if (from[i] < e.lo[i] || from[i] > e.hi[i]) return false;
-        continue;
+        enter[i] = 0.0f;
+        exit[i] = nearest;
       }
-      float a = (e.lo[i] - from[i]) * inverse[i], b = (e.hi[i] - from[i]) * inverse[i];
-      if (a > b) std::swap(a, b);
-      t0 = std::max(t0, a);
-      t1 = std::min(t1, b);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return std::max({0.0f, enter.x, enter.y, enter.z}) <= std::min({nearest, exit.x, exit.y, exit.z});
   };
   for (size_t i = 0; i < large_.size(); ++i)
     if (reaches(large_[i])) nearest = test(context, *large_[i].body);

@@ -57,7 +57,7 @@ class QueryGrid {
   std::vector<Entry> large_;
   std::unordered_map<const Body*, Range> ranges_;
   CellRect occupied_;  // cells ever used (grows only): rays are clipped to it
-  uint32_t stamp_ = 0;
+  uint16_t stamp_ = 0;  // bodies' visit marks are as narrow, to keep a body's ray data in one cache line
 };
 
 }  // namespace ink::physics

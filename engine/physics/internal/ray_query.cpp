@@ -12,22 +12,27 @@ namespace {
 struct RayCollector : btCollisionWorld::RayResultCallback {
   RayCollector(const QueryFilter& f, float len, bool all) : filter(f), after(kStartInside / len), keepAll(all) {}
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    if (r.m_hitFraction <= after) return m_closestHitFraction;
-    if (!keepAll && found && r.m_hitFraction >= nearest.fraction) return m_closestHitFraction;
+    if (!wants(r.m_hitFraction)) return m_closestHitFraction;
     SweepHit hit;
     hit.fraction = r.m_hitFraction;
     hit.normal = toGlm(normalInWorldSpace ? r.m_hitNormalLocal
                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-    hit.collider = bodyOf(r.m_collisionObject)->colliderAt(childIndex(r.m_localShapeInfo));
+    const Body* body = bodyOf(r.m_collisionObject);
+    hit.collider = body->colliderAt(childIndex(r.m_localShapeInfo));
+    hit.rigidbody = body->rigidbody;
     m_collisionObject = r.m_collisionObject;
+    keep(hit);
+    return m_closestHitFraction;
+  }
+  // Takes a hit that `wants` its fraction.
+  void keep(const SweepHit& hit) {
     if (keepAll) {
       hits.push_back(hit);
-      return m_closestHitFraction;
+      return;
     }
     nearest = hit;
     found = true;
     m_closestHitFraction = hit.fraction;
-    return m_closestHitFraction;
   }
   // Hits at or beyond this fraction no longer matter.
   float bound() const { return keepAll ? 1.0f : m_closestHitFraction; }
@@ -107,16 +112,17 @@ void testShape(btCollisionObject& object, const btCollisionShape& shape, const b
 // A body that is one box, from its ray box alone; the filter is asked only about a hit that would be kept, so a
 // ray passing by reads nothing else of the body.
 void testRayBox(Body& body, const btVector3& from, const btVector3& to, RayCollector& result) {
-  const btTransform& inv = body.rayBoxToLocal;
+  const btTransform inv = body.rayBoxToLocal();
   btScalar fraction;
   btVector3 local;
-  if (!rayEntersBox(inv * from, inv * to, body.rayBoxHalf, fraction, local)) return;
+  if (!rayEntersBox(inv * from, inv * to, body.rayBoxHalf(), fraction, local)) return;
   if (!result.wants(fraction) || !result.filter.accepts(&body)) return;
-  const int child = body.rayBoxChild;
-  btCollisionWorld::LocalShapeInfo info{-1, child};
-  btCollisionWorld::LocalRayResult hit(body.object.get(), child >= 0 ? &info : nullptr,
-                                       inv.getBasis().transpose() * local, fraction);
-  result.addSingleResult(hit, true);
+  SweepHit hit;
+  hit.fraction = fraction;
+  hit.normal = toGlm(inv.getBasis().transpose() * local);
+  hit.collider = body.rayBoxCollider;
+  hit.rigidbody = body.rigidbody;
+  result.keep(hit);
 }
 
 void testMesh(Body& body, const btVector3& from, const btVector3& to, RayCollector& result) {
@@ -223,9 +229,17 @@ void WorldImpl::placeInGrid(Body& body) const {
     }
   }
   body.hasRayBox = shape->getShapeType() == BOX_SHAPE_PROXYTYPE;
+  body.rayBoxCollider = body.colliderAt(body.rayBoxChild);
   if (body.hasRayBox) {
-    body.rayBoxToLocal = pose.inverse();
-    body.rayBoxHalf = static_cast<const btBoxShape&>(*shape).getHalfExtentsWithMargin();
+    const btTransform inv = pose.inverse();
+    const btVector3 half = static_cast<const btBoxShape&>(*shape).getHalfExtentsWithMargin();
+    float* r = body.rayBox;
+    for (int row = 0; row < 3; ++row)
+      for (int i = 0; i < 3; ++i) r[row * 3 + i] = inv.getBasis()[row][i];
+    for (int i = 0; i < 3; ++i) {
+      r[9 + i] = inv.getOrigin()[i];
+      r[12 + i] = half[i];
+    }
   }
   const btBroadphaseProxy* p = object.getBroadphaseHandle();
   grid.place(body, {p->m_aabbMin.x(), p->m_aabbMin.y(), p->m_aabbMin.z()},

@@ -19,19 +19,29 @@ namespace ink::physics {
 
 // One Bullet collision object: a collider's own (static, trigger or controller), or a rigidbody's compound of its
 // solid colliders.
-struct Body {
-  // Read by every ray that reaches the body's bounds, so kept together at the front: the grid's visit mark and, for a
-  // body that is one box, that box as rays test it (world-to-box transform and half extents). Most rays then touch
-  // nothing else of the body unless they hit it.
-  uint32_t queryStamp = 0;
-  int rayBoxChild = -1;  // the compound child the box is, -1 for the body's own shape
+struct alignas(64) Body {
+  // The first cache line is all a ray reaching the body's bounds reads unless it hits: the grid's visit mark and,
+  // for a body that is one box, that box (world-to-box rotation rows and translation, then half extents).
+  uint16_t queryStamp = 0;
+  int8_t rayBoxChild = -1;  // the compound child the box is, -1 for the body's own shape
   bool hasRayBox = false;
-  btTransform rayBoxToLocal;
-  btVector3 rayBoxHalf;
+  float rayBox[15];  // with the three fields above, exactly 64 bytes
+  btTransform rayBoxToLocal() const {
+    const float* r = rayBox;
+    return btTransform(btMatrix3x3(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]), btVector3(r[9], r[10], r[11]));
+  }
+  btVector3 rayBoxHalf() const { return {rayBox[12], rayBox[13], rayBox[14]}; }
 
+  // The second line holds what a query asks of a body it hits.
   Transform* node = nullptr;       // the transform the body follows
+  GameObject* owner = nullptr;     // the node's object
   Rigidbody* rigidbody = nullptr;  // set for a rigidbody's body
+  Collider* rayBoxCollider = nullptr;  // the collider the ray box is
   std::vector<Collider*> colliders;
+  bool trigger = false;
+  bool dynamic = false;     // moved by the simulation
+  bool controller = false;
+  bool inWorld = false;
   std::vector<Collider*> children;  // the collider of each compound child (rigidbodies)
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btTriangleMesh>> meshes;
@@ -41,10 +51,6 @@ struct Body {
   glm::vec3 builtScale{1.0f};
   uint32_t syncedVersion = 0;
   int layer = 0;
-  bool trigger = false;
-  bool dynamic = false;     // moved by the simulation
-  bool controller = false;
-  bool inWorld = false;
   bool badPoseLogged = false;
   // Interpolation of the rendered pose between the last two steps.
   glm::vec3 previousPosition{0.0f}, currentPosition{0.0f};
@@ -76,7 +82,7 @@ struct QueryFilter {
   bool accepts(const Body* body) const {
     // The node's current layer: a layer set since the last step already counts.
     return body && body != ignore && (hitTriggers || !body->trigger) &&
-           mask.contains(body->node->gameObject().layer()) && !(ignoreUnder && body->node->isChildOf(*ignoreUnder));
+           mask.contains(body->owner->layer()) && !(ignoreUnder && body->node->isChildOf(*ignoreUnder));
   }
 };
 
@@ -85,6 +91,7 @@ struct SweepHit {
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f};
   Collider* collider = nullptr;
+  Rigidbody* rigidbody = nullptr;  // the collider's, read from the body hit
 };
 
 // How deep a shape sinks into a collider, and the way out of it.
