@@ -92,32 +92,50 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, TestFn test, vo
     inverse[i] = flat[i] ? 0.0f : 1.0f / delta[i];
   }
   float nearest = 1.0f;
-  // Whether the segment meets the bounds before `nearest` (or starts inside them).
-  auto reaches = [&](const Entry& e) {
+  // Whether the part [begin, end] of the segment meets the bounds.
+  auto meets = [&](const Entry& e, float begin, float end) {
     const glm::vec3 a = (e.lo - from) * inverse, b = (e.hi - from) * inverse;
     glm::vec3 enter = glm::min(a, b), exit = glm::max(a, b);
     if (anyFlat)
       for (int i = 0; i < 3; ++i) {
         if (!flat[i]) continue;
         if (from[i] < e.lo[i] || from[i] > e.hi[i]) return false;
-        enter[i] = 0.0f;
-        exit[i] = nearest;
+        enter[i] = begin;
+        exit[i] = end;
       }
-    return std::max({0.0f, enter.x, enter.y, enter.z}) <= std::min({nearest, exit.x, exit.y, exit.z});
+    return std::max({begin, enter.x, enter.y, enter.z}) <= std::min({end, exit.x, exit.y, exit.z});
   };
-  for (size_t i = 0; i < large_.size(); ++i)
-    if (reaches(large_[i])) nearest = test(context, *large_[i].body);
-  walkCells({from.x, from.z}, {delta.x, delta.z}, kCellSize, occupied_, [&](int x, int z, float enter, float) {
+  // Whether the segment meets the bounds before `nearest` (or starts inside them).
+  auto reaches = [&](const Entry& e) { return meets(e, 0.0f, nearest); };
+  // Large bodies have been searched over [0, covered]; meshes take the segment piece by piece, others whole.
+  float covered = 0.0f;
+  auto testLarge = [&](float upTo) {
+    upTo = std::min(upTo, nearest);
+    if (upTo <= covered && covered > 0.0f) return;
+    for (const Entry& e : large_) {
+      if (!meets(e, covered, upTo)) continue;
+      Body& body = *e.body;
+      if (!body.rayMesh) {
+        if (body.queryStamp == stamp_) continue;
+        body.queryStamp = stamp_;
+      }
+      nearest = test(context, body, covered, upTo);
+    }
+    covered = upTo;
+  };
+  walkCells({from.x, from.z}, {delta.x, delta.z}, kCellSize, occupied_, [&](int x, int z, float enter, float exit) {
     if (enter > nearest) return false;
+    testLarge(exit);
     for (const Entry& e : slot(x, z)) {
       if (!reaches(e)) continue;
       Body& body = *e.body;
       if (body.queryStamp == stamp_) continue;
       body.queryStamp = stamp_;
-      nearest = test(context, body);
+      nearest = test(context, body, 0.0f, 1.0f);
     }
     return true;
   });
+  testLarge(1.0f);  // what lies past the filed cells, or all of it when the segment meets none
 }
 
 }  // namespace ink::physics

@@ -25,17 +25,21 @@ class QueryGrid {
   void place(Body& body, const glm::vec3& lo, const glm::vec3& hi);
   void remove(Body& body);
 
-  // Calls `test(body)` for each body whose bounds the segment crosses before the nearest hit so far, large ones first,
-  // then by cell along the segment; `test` returns the nearest hit fraction so far (1 when none), and the walk stops
-  // once the next cell starts beyond it.
+  // Calls `test(body, begin, end)` for each body whose bounds the segment crosses before the nearest hit so far, cell
+  // by cell along the segment; `test` returns the nearest hit fraction so far (1 when none), and the walk stops once
+  // the next cell starts beyond it. Large bodies are offered the part of the segment in each cell as the walk gets
+  // there, [begin, end]: a mesh under the whole level is searched only up to the first cell with a hit, and not at
+  // all when a body nearer on the segment is hit first. Other bodies get the whole segment, once.
   template <class Test>
   void walk(const glm::vec3& from, const glm::vec3& to, Test&& test) {
     using T = std::remove_reference_t<Test>;
-    walk(from, to, [](void* t, Body& b) -> float { return (*static_cast<T*>(t))(b); }, &test);
+    walk(from, to, [](void* t, Body& b, float begin, float end) -> float {
+      return (*static_cast<T*>(t))(b, begin, end);
+    }, &test);
   }
 
  private:
-  using TestFn = float (*)(void*, Body&);  // no std::function: a ray must not allocate
+  using TestFn = float (*)(void*, Body&, float, float);  // no std::function: a ray must not allocate
   void walk(const glm::vec3& from, const glm::vec3& to, TestFn test, void* context);
 
   static constexpr int kWrap = 128;  // slots per axis: 512 m before cells share a slot

@@ -112,7 +112,7 @@ void testShape(btCollisionObject& object, const btCollisionShape& shape, const b
 // A body that is one box, from its ray box alone; the filter is asked only about a hit that would be kept, so a
 // ray passing by reads nothing else of the body.
 void testRayBox(Body& body, const btVector3& from, const btVector3& to, RayCollector& result) {
-  const btTransform inv = body.rayBoxToLocal();
+  const btTransform inv = body.rayToLocal();
   btScalar fraction;
   btVector3 local;
   if (!rayEntersBox(inv * from, inv * to, body.rayBoxHalf(), fraction, local)) return;
@@ -125,17 +125,19 @@ void testRayBox(Body& body, const btVector3& from, const btVector3& to, RayColle
   result.keep(hit);
 }
 
-void testMesh(Body& body, const btVector3& from, const btVector3& to, RayCollector& result) {
-  const btTransform& pose = body.object->getWorldTransform();
-  const btTransform inv = pose.inverse();
+void testMesh(Body& body, const btVector3& from, const btVector3& to, float begin, float end, RayCollector& result) {
+  const btTransform inv = body.rayToLocal();
   TriangleGrid::Hit hit;
-  if (!body.rayMesh->cast(toGlm(inv * from), toGlm(inv * to), result.after, result.bound(), hit)) return;
-  btCollisionWorld::LocalRayResult r(body.object.get(), nullptr, pose.getBasis() * toBt(hit.normal), hit.fraction);
+  const float before = std::min(result.bound(), std::nextafter(end, 2.0f));
+  if (!body.rayMesh->cast(toGlm(inv * from), toGlm(inv * to), result.after, begin, before, hit)) return;
+  btCollisionWorld::LocalRayResult r(body.object.get(), nullptr, inv.getBasis().transpose() * toBt(hit.normal),
+                                     hit.fraction);
   result.addSingleResult(r, true);
 }
 
-// Tests one body whose bounds the ray reaches; returns the fraction beyond which hits no longer matter.
-float testRay(Body& body, const btVector3& from, const btVector3& to, RayCollector& result) {
+// Tests one body whose bounds the ray reaches (a mesh only over [begin, end] of the segment); returns the fraction
+// beyond which hits no longer matter.
+float testRay(Body& body, const btVector3& from, const btVector3& to, float begin, float end, RayCollector& result) {
   if (body.hasRayBox) {
     testRayBox(body, from, to, result);
     return result.bound();
@@ -145,7 +147,7 @@ float testRay(Body& body, const btVector3& from, const btVector3& to, RayCollect
   const btCollisionShape& shape = *object.getCollisionShape();
   const btTransform& pose = object.getWorldTransform();
   if (body.rayMesh) {
-    testMesh(body, from, to, result);
+    testMesh(body, from, to, begin, end, result);
   } else if (shape.getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
     const auto& compound = static_cast<const btCompoundShape&>(shape);
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
@@ -184,7 +186,7 @@ std::vector<SweepHit> nearestPerCollider(std::vector<SweepHit> hits, const glm::
 
 void walkRay(QueryGrid& grid, const glm::vec3& from, const glm::vec3& to, RayCollector& cb) {
   const btVector3 f = toBt(from), t = toBt(to);
-  grid.walk(from, to, [&](Body& body) { return testRay(body, f, t, cb); });
+  grid.walk(from, to, [&](Body& body, float begin, float end) { return testRay(body, f, t, begin, end, cb); });
 }
 
 }  // namespace
@@ -230,16 +232,16 @@ void WorldImpl::placeInGrid(Body& body) const {
   }
   body.hasRayBox = shape->getShapeType() == BOX_SHAPE_PROXYTYPE;
   body.rayBoxCollider = body.colliderAt(body.rayBoxChild);
-  if (body.hasRayBox) {
+  if (body.hasRayBox || body.rayMesh) {
     const btTransform inv = pose.inverse();
-    const btVector3 half = static_cast<const btBoxShape&>(*shape).getHalfExtentsWithMargin();
     float* r = body.rayBox;
     for (int row = 0; row < 3; ++row)
       for (int i = 0; i < 3; ++i) r[row * 3 + i] = inv.getBasis()[row][i];
-    for (int i = 0; i < 3; ++i) {
-      r[9 + i] = inv.getOrigin()[i];
-      r[12 + i] = half[i];
-    }
+    for (int i = 0; i < 3; ++i) r[9 + i] = inv.getOrigin()[i];
+  }
+  if (body.hasRayBox) {
+    const btVector3 half = static_cast<const btBoxShape&>(*shape).getHalfExtentsWithMargin();
+    for (int i = 0; i < 3; ++i) body.rayBox[12 + i] = half[i];
   }
   const btBroadphaseProxy* p = object.getBroadphaseHandle();
   grid.place(body, {p->m_aabbMin.x(), p->m_aabbMin.y(), p->m_aabbMin.z()},

@@ -21,12 +21,13 @@ namespace ink::physics {
 // solid colliders.
 struct alignas(64) Body {
   // The first cache line is all a ray reaching the body's bounds reads unless it hits: the grid's visit mark and,
-  // for a body that is one box, that box (world-to-box rotation rows and translation, then half extents).
+  // for a body that is one box, that box (world-to-box rotation rows and translation, then half extents); a static
+  // mesh keeps its world-to-mesh transform there.
   uint16_t queryStamp = 0;
   int8_t rayBoxChild = -1;  // the compound child the box is, -1 for the body's own shape
   bool hasRayBox = false;
   float rayBox[15];  // with the three fields above, exactly 64 bytes
-  btTransform rayBoxToLocal() const {
+  btTransform rayToLocal() const {
     const float* r = rayBox;
     return btTransform(btMatrix3x3(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]), btVector3(r[9], r[10], r[11]));
   }
