@@ -21,7 +21,8 @@ class RayAgreement : public PhysicsTest {
   void build() {
     Random& rng = engine->random();
     auto spot = [&](float y) { return glm::vec3(rng.range(-20.0f, 20.0f), y, rng.range(-20.0f, 20.0f)); };
-    ground(rng);
+    ground(rng, "Ground", 90, 1.0f, {0, 0, 0});
+    ground(rng, "Mound", 12, 0.5f, {-8, 1.2f, 6});
     for (int i = 0; i < 60; ++i) {
       BoxCollider& wall = box("Wall" + std::to_string(i), spot(rng.range(0.0f, 2.0f)),
                               {rng.range(0.3f, 4.0f), rng.range(0.5f, 3.0f), rng.range(0.2f, 2.0f)}, i % 5 == 0);
@@ -57,19 +58,22 @@ class RayAgreement : public PhysicsTest {
     for (int i = 0; i < 3; ++i) controller(spot(1.1f));
   }
 
-  // A bumpy 48 m square of 0.5 m quads.
-  static void ground(Random& rng) {
-    constexpr int n = 96;
+  // A bumpy square of `n` x `n` quads of `quad` metres centred on `centre`: wider than the query grid files by cell
+  // (the level's ground), or small enough to be filed like any body.
+  static void ground(Random& rng, const std::string& name, int n, float quad, const glm::vec3& centre) {
     std::vector<glm::vec3> vertices;
     std::vector<uint32_t> indices;
+    const float half = n * quad * 0.5f;
     for (int z = 0; z <= n; ++z)
-      for (int x = 0; x <= n; ++x) vertices.push_back({x * 0.5f - 24.0f, rng.range(-0.2f, 0.2f), z * 0.5f - 24.0f});
+      for (int x = 0; x <= n; ++x) vertices.push_back({x * quad - half, rng.range(-0.2f, 0.2f), z * quad - half});
     for (int z = 0; z < n; ++z)
       for (int x = 0; x < n; ++x) {
         const uint32_t a = z * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
         indices.insert(indices.end(), {a, c, b, b, c, d});
       }
-    GameObject::create("Ground").addComponent<MeshCollider>().setMesh(std::move(vertices), std::move(indices));
+    GameObject& o = GameObject::create(name);
+    o.transform().setPosition(centre);
+    o.addComponent<MeshCollider>().setMesh(std::move(vertices), std::move(indices));
   }
 
   struct Ray {
