@@ -107,19 +107,16 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, TestFn test, vo
   };
   // Whether the segment meets the bounds before `nearest` (or starts inside them).
   auto reaches = [&](const Entry& e) { return meets(e, 0.0f, nearest); };
-  // Large bodies have been searched over [0, covered]; meshes take the segment piece by piece, others whole.
+  // The part [0, covered] of the segment has been offered to the large bodies: each is tested once, from where the
+  // walk first finds the segment in its bounds on.
   float covered = 0.0f;
   auto testLarge = [&](float upTo) {
     upTo = std::min(upTo, nearest);
-    if (upTo <= covered && covered > 0.0f) return;
     for (const Entry& e : large_) {
-      if (!meets(e, covered, upTo)) continue;
       Body& body = *e.body;
-      if (!body.rayMesh) {
-        if (body.queryStamp == stamp_) continue;
-        body.queryStamp = stamp_;
-      }
-      nearest = test(context, body, covered, upTo);
+      if (body.queryStamp == stamp_ || !meets(e, covered, upTo)) continue;
+      body.queryStamp = stamp_;
+      nearest = test(context, body, covered, 1.0f);
     }
     covered = upTo;
   };

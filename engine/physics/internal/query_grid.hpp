@@ -25,11 +25,11 @@ class QueryGrid {
   void place(Body& body, const glm::vec3& lo, const glm::vec3& hi);
   void remove(Body& body);
 
-  // Calls `test(body, begin, end)` for each body whose bounds the segment crosses before the nearest hit so far, cell
-  // by cell along the segment; `test` returns the nearest hit fraction so far (1 when none), and the walk stops once
-  // the next cell starts beyond it. Large bodies are offered the part of the segment in each cell as the walk gets
-  // there, [begin, end]: a mesh under the whole level is searched only up to the first cell with a hit, and not at
-  // all when a body nearer on the segment is hit first. Other bodies get the whole segment, once.
+  // Calls `test(body, begin, end)` once for each body whose bounds the segment crosses before the nearest hit so far,
+  // cell by cell along the segment; `test` returns the nearest hit fraction so far (1 when none), and the walk stops
+  // once the next cell starts beyond it. Large bodies are tested when the walk first reaches a cell where the segment
+  // is in their bounds, from there on ([begin, end]): a mesh under the whole level is not searched at all when a body
+  // nearer on the segment is hit first. Other bodies get the whole segment.
   template <class Test>
   void walk(const glm::vec3& from, const glm::vec3& to, Test&& test) {
     using T = std::remove_reference_t<Test>;

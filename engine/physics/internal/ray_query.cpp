@@ -128,8 +128,9 @@ void testRayBox(Body& body, const btVector3& from, const btVector3& to, RayColle
 void testMesh(Body& body, const btVector3& from, const btVector3& to, float begin, float end, RayCollector& result) {
   const btTransform inv = body.rayToLocal();
   TriangleGrid::Hit hit;
-  const float before = std::min(result.bound(), std::nextafter(end, 2.0f));
-  if (!body.rayMesh->cast(toGlm(inv * from), toGlm(inv * to), result.after, begin, before, hit)) return;
+  // A crossing right at `end` is left to the next part, which begins there.
+  if (!body.rayMesh->cast(toGlm(inv * from), toGlm(inv * to), result.after, begin, std::min(result.bound(), end), hit))
+    return;
   btCollisionWorld::LocalRayResult r(body.object.get(), nullptr, inv.getBasis().transpose() * toBt(hit.normal),
                                      hit.fraction);
   result.addSingleResult(r, true);
