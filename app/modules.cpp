@@ -19,6 +19,7 @@
 #include "framework/ui/framework_ui_module.hpp"
 #include "game/audio/game_audio_module.hpp"
 #include "game/boot/game_boot_module.hpp"
+#include "game/flow/game_flow_module.hpp"
 #include "game/menus/game_menus_module.hpp"
 
 namespace inktide {
@@ -49,6 +50,7 @@ void installModules(ink::Engine& engine) {
   installGameAudio();
   installGameBoot();
   installGameMenus();
+  installGameFlow();
 }
 
 }  // namespace inktide

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/modules.hpp"
+#include "engine/display/display.hpp"
 #include "engine/app/engine.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/log/log.hpp"
@@ -33,6 +34,18 @@ bool setUpLog(const Options& options) {
   return true;
 }
 
+// What the player asked for on the command line holds for the run, over the stored display settings.
+ink::Display::Pin displayPin(const Options& options) {
+  ink::Display::Pin pin;
+  if (options.width > 0) pin.size = ink::Resolution{options.width, options.height, 0};
+  // A size alone asks for a window of that size: a full-screen window would take the screen's size instead.
+  if (options.fullscreen && !options.windowed)
+    pin.mode = ink::FullScreenMode::FullScreenWindow;
+  else if (options.windowed || pin.size)
+    pin.mode = ink::FullScreenMode::Windowed;
+  return pin;
+}
+
 std::unique_ptr<ink::Engine> makeEngine(const Options& options, bool headless) {
   ink::EngineConfig config;
   config.headless = headless;
@@ -42,6 +55,7 @@ std::unique_ptr<ink::Engine> makeEngine(const Options& options, bool headless) {
   }
   auto engine = std::make_unique<ink::Engine>(config);
   installModules(*engine);
+  engine->service<ink::Display>().pin(displayPin(options));
   return engine;
 }
 

@@ -18,6 +18,11 @@ void Display::setResolution(int width, int height, FullScreenMode mode) {
     log::error("Display: cannot set a resolution of " + std::to_string(width) + " x " + std::to_string(height));
     return;
   }
+  if (pin_.size) {
+    width = pin_.size->width;
+    height = pin_.size->height;
+  }
+  if (pin_.mode) mode = *pin_.mode;
   backend_->setResolution(width, height, mode, backend_->currentResolution().refreshRate);
 }
 
@@ -31,6 +36,7 @@ void Display::setFullScreen(bool fullScreen) {
 }
 
 void Display::setFullScreenMode(FullScreenMode mode) {
+  if (pin_.mode) mode = *pin_.mode;
   if (mode != backend_->fullScreenMode()) backend_->setFullScreenMode(mode);
 }
 

@@ -3,6 +3,7 @@
 // the target frame rate and quitting. Works over a DisplayBackend: the null one until the runtime sets another.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,15 @@ class Display : public Service {
   FullScreenMode fullScreenMode() const { return backend_->fullScreenMode(); }
   void setFullScreenMode(FullScreenMode mode);
 
+  // A window size or mode chosen for the whole run (on the command line) outranks later requests, such as the stored
+  // display settings a game applies at start: requests keep their other parts and take the pinned ones.
+  struct Pin {
+    std::optional<Resolution> size;
+    std::optional<FullScreenMode> mode;
+  };
+  void pin(Pin pinned) { pin_ = pinned; }
+  const Pin& pinned() const { return pin_; }
+
   void configureQuality(QualitySettings settings);
   void loadQualitySettings(const std::filesystem::path& file) { configureQuality(ink::loadQualitySettings(file)); }
   const std::vector<std::string>& qualityNames() const { return quality_.levels; }
@@ -67,6 +77,7 @@ class Display : public Service {
   std::shared_ptr<DisplayBackend> backend_;
   QualitySettings quality_;
   int qualityLevel_ = 0;
+  Pin pin_;
   Engine* engine_ = nullptr;
 };
 

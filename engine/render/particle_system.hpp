@@ -10,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/math/random.hpp"
 #include "engine/render/bounds.hpp"
+#include "engine/render/material.hpp"
 #include "engine/scene/field_codecs.hpp"
 
 namespace ink {
@@ -84,6 +85,7 @@ class ParticleSystem : public Behaviour {
   glm::vec3 boxSize{1.0f};
   SimulationSpace simulationSpace = SimulationSpace::Local;
   uint32_t randomSeed = 0;  // 0: drawn from the engine's generator at the first emission
+  AssetPtr<Material> material;  // how its billboards draw (tint, additive or alpha blended); none: white, blended
 
   template <class F>
   static void reflect(F& f);
@@ -150,6 +152,7 @@ void ParticleSystem::reflect(F& f) {
   f.field("boxSize", &ParticleSystem::boxSize);
   f.field("simulationSpace", &ParticleSystem::simulationSpace);
   f.field("randomSeed", &ParticleSystem::randomSeed);
+  f.field("material", &ParticleSystem::material);
 }
 
 }  // namespace ink

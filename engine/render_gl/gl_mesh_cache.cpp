@@ -63,9 +63,32 @@ void MeshCache::upload(const Mesh& mesh, GpuMesh& gpu) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  if (mesh.isSkinned()) uploadSkin(mesh, gpu);
   glBindVertexArray(0);
   gpu.vertexCount = mesh.vertices.size();
   gpu.indexCount = mesh.indices.size();
+}
+
+// Bones outside the skin get no weight, so the shader never reads past the palette.
+void MeshCache::uploadSkin(const Mesh& mesh, GpuMesh& gpu) {
+  const int bones = static_cast<int>(mesh.skin.boneNames.size());
+  std::vector<BoneWeights> weights(mesh.vertices.size());
+  for (size_t i = 0; i < weights.size() && i < mesh.skin.weights.size(); ++i) {
+    weights[i] = mesh.skin.weights[i];
+    for (int k = 0; k < 4; ++k)
+      if (weights[i].bones[k] < 0 || weights[i].bones[k] >= bones) {
+        weights[i].bones[k] = 0;
+        weights[i].weights[k] = 0.0f;
+      }
+  }
+  if (!gpu.skinBuffer) glGenBuffers(1, &gpu.skinBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.skinBuffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(weights.size() * sizeof(BoneWeights)), weights.data(), GL_STATIC_DRAW);
+  const auto stride = GLsizei(sizeof(BoneWeights));
+  glEnableVertexAttribArray(3);
+  glVertexAttribIPointer(3, 4, GL_INT, stride, reinterpret_cast<void*>(offsetof(BoneWeights, bones)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BoneWeights, weights)));
 }
 
 void MeshCache::release(GpuMesh& gpu) {
@@ -73,6 +96,7 @@ void MeshCache::release(GpuMesh& gpu) {
   glDeleteVertexArrays(1, &gpu.vao);
   glDeleteBuffers(1, &gpu.vertexBuffer);
   glDeleteBuffers(1, &gpu.indexBuffer);
+  if (gpu.skinBuffer) glDeleteBuffers(1, &gpu.skinBuffer);
   gpu = {};
 }
 

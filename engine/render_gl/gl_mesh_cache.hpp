@@ -1,6 +1,6 @@
 #pragma once
 // Vertex and index buffers with their vertex array, one set per mesh, uploaded on first draw (internal to the GL
-// renderer). Entries of destroyed meshes are freed by sweep().
+// renderer); skinned meshes add bone indices and weights. Entries of destroyed meshes are freed by sweep().
 #include <unordered_map>
 
 #include <epoxy/gl.h>
@@ -11,7 +11,7 @@
 namespace ink::gl {
 
 struct GpuMesh {
-  GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+  GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0, skinBuffer = 0;
   size_t vertexCount = 0, indexCount = 0;
 };
 
@@ -33,6 +33,7 @@ class MeshCache {
     GpuMesh gpu;
   };
   static void upload(const Mesh& mesh, GpuMesh& gpu);
+  static void uploadSkin(const Mesh& mesh, GpuMesh& gpu);
   static void release(GpuMesh& gpu);
   std::unordered_map<const Mesh*, Entry> entries_;
 };

@@ -38,6 +38,17 @@ bool RenderTarget::ensure(glm::ivec2 size, bool halfFloat, bool withDepth) {
   return complete;
 }
 
+bool RenderTarget::ensureSharingDepth(const RenderTarget& other, bool halfFloat) {
+  if (framebuffer_ && sharedDepth_ == other.depth() && size_ == other.size() && halfFloat == halfFloat_) return true;
+  if (!ensure(other.size(), halfFloat, false)) return false;
+  sharedDepth_ = other.depth();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, sharedDepth_, 0);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete;
+}
+
 void RenderTarget::bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, size_.x, size_.y);
@@ -47,7 +58,7 @@ void RenderTarget::release() {
   if (colour_) glDeleteTextures(1, &colour_);
   if (depth_) glDeleteTextures(1, &depth_);
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-  framebuffer_ = colour_ = depth_ = 0;
+  framebuffer_ = colour_ = depth_ = sharedDepth_ = 0;
 }
 
 }  // namespace ink::gl

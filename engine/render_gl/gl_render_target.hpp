@@ -16,14 +16,17 @@ class RenderTarget {
 
   // Recreates the textures when the size or format changed; false when the framebuffer is incomplete.
   bool ensure(glm::ivec2 size, bool halfFloat, bool withDepth);
+  // A colour texture of its own over `other`'s depth (cameras drawing after a post pass keep the scene's depth).
+  bool ensureSharingDepth(const RenderTarget& other, bool halfFloat);
   void bind() const;
+  GLuint framebuffer() const { return framebuffer_; }
   GLuint colour() const { return colour_; }
-  GLuint depth() const { return depth_; }
+  GLuint depth() const { return depth_ ? depth_ : sharedDepth_; }
   glm::ivec2 size() const { return size_; }
 
  private:
   void release();
-  GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
+  GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0, sharedDepth_ = 0;
   glm::ivec2 size_{0};
   bool halfFloat_ = false, withDepth_ = false;
 };

@@ -134,6 +134,15 @@ bool Resources::exists(std::string_view path) const {
   return entries_.count(normalize(path)) > 0;
 }
 
+std::vector<std::filesystem::path> Resources::filesOf(std::string_view path) {
+  if (!scanned_) scan();
+  std::vector<std::filesystem::path> files;
+  if (auto it = entries_.find(normalize(path)); it != entries_.end())
+    for (const Entry& e : it->second)
+      if (!e.file.empty()) files.push_back(e.file);
+  return files;
+}
+
 void Resources::add(std::string path, std::shared_ptr<Asset> asset) {
   if (!scanned_) scan();
   asset->setPath(path);

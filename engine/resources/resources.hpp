@@ -50,6 +50,9 @@ class Resources {
   // The sub-assets of the file at `path` (the sprites of a sprite sheet), in file order; empty when missing.
   std::vector<std::shared_ptr<Asset>> loadSubAssets(std::string_view path);
   bool exists(std::string_view path) const;
+  // The files behind `path` (one per kind, "Wall.png" and "Wall.mat"), for backends that decode files themselves;
+  // empty when there are none or the asset was made by code.
+  std::vector<std::filesystem::path> filesOf(std::string_view path);
 
   // Adds an asset made by code under a path, as if loaded from a file.
   void add(std::string path, std::shared_ptr<Asset> asset);

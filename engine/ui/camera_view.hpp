@@ -16,6 +16,7 @@ struct CameraView {
   float aspect = 16.0f / 9.0f;
   float nearClip = 0.3f;
   float farClip = 1000.0f;
+  const void* source = nullptr;  // the render camera it was read from, when known (to draw its canvases with it)
 
   glm::vec3 forward() const { return rotation * glm::vec3(0, 0, 1); }
   // The world ray through a screen point (pixels, origin bottom-left) of a screen of `screen` pixels.

@@ -5,6 +5,7 @@
 #include "engine/app/engine.hpp"
 #include "engine/ui/event_handlers.hpp"
 #include "engine/ui/input_module.hpp"
+#include "engine/ui/raycaster.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace ink::ui {
@@ -35,7 +36,9 @@ void EventSystem::setSelectedGameObject(GameObject* object) {
 }
 
 void EventSystem::raycastAll(glm::vec2 screen, std::vector<RaycastHit>& hits) {
-  raycastGraphics(Engine::current().service<UiSystem>(), screen, hits);
+  UiSystem& ui = Engine::current().service<UiSystem>();
+  raycastGraphics(ui, screen, hits);
+  for (Raycaster* raycaster : ui.raycasters) raycaster->raycast(screen, ui.screenSize(), hits);
 }
 
 void EventSystem::update() {

@@ -67,7 +67,7 @@ std::vector<std::shared_ptr<Sprite>> readSpriteSheet(const std::string& text, co
 }
 
 void registerImageLoaders(Resources& resources) {
-  resources.registerLoader(".png", [](const std::filesystem::path& file, const std::string& path) {
+  const AssetLoader image = [](const std::filesystem::path& file, const std::string& path) {
     int w = 0, h = 0, channels = 0;
     if (!stbi_info(file.c_str(), &w, &h, &channels)) throw std::runtime_error("not a readable image");
     auto texture = std::make_shared<Texture>(w, h);
@@ -84,7 +84,8 @@ void registerImageLoaders(Resources& resources) {
       loaded.subAssets.push_back(Sprite::whole(texture, file.stem().string()));
     }
     return loaded;
-  });
+  };
+  for (const char* extension : {".png", ".jpg", ".jpeg"}) resources.registerLoader(extension, image);
 }
 
 }  // namespace ink::ui

@@ -35,8 +35,8 @@ class Sprite : public Asset {
 // them. Throws std::runtime_error with the reason on a malformed file.
 std::vector<std::shared_ptr<Sprite>> readSpriteSheet(const std::string& json, const std::shared_ptr<Texture>& texture);
 
-// Loader for ".png": a texture of the file's size (pixels are decoded by the render backend), and the sprites of a
-// "<name>.sheet.json" beside it as sub-assets (or one sprite covering the image).
+// Loaders for ".png", ".jpg" and ".jpeg": a texture of the file's size (pixels are decoded by the render backend),
+// and the sprites of a "<name>.sheet.json" beside it as sub-assets (or one sprite covering the image).
 void registerImageLoaders(Resources& resources);
 
 }  // namespace ink::ui

@@ -15,6 +15,7 @@ class Canvas;
 class Graphic;
 class Selectable;
 class EventSystem;
+class Raycaster;
 }  // namespace ink::ui
 namespace ink {
 class ComponentType;
@@ -46,6 +47,8 @@ class UiSystem : public Service {
   // Enabled selectables and event systems of this engine, in the order they were enabled.
   std::vector<Selectable*> selectables;
   std::vector<EventSystem*> eventSystems;
+  // Enabled raycasters of the world beyond the UI, in the order they were enabled.
+  std::vector<Raycaster*> raycasters;
 
  private:
   struct Walk {

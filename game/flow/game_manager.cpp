@@ -1,6 +1,17 @@
 #include "game/flow/game_manager.hpp"
 
+#include <stdexcept>
+
 #include "engine/app/engine.hpp"
+#include "framework/ui/tween_util.hpp"
+#include "framework/ui/ui_constants.hpp"
+#include "framework/ui/ui_manager.hpp"
+#include "game/audio/audio_manager.hpp"
+#include "game/flow/chapter_title_modal_controller.hpp"
+#include "game/flow/generic_loader_controller.hpp"
+#include "game/flow/screen_blocker_controller.hpp"
+
+using QEL::Constants::UIConstants;
 
 namespace {
 std::unique_ptr<GameManager>& instance() {
@@ -29,6 +40,91 @@ const std::vector<ink::AssetPtr<ink::AudioClip>>& GameManager::GetAudioClips(std
 }
 
 void GameManager::Quit() { ink::Engine::current().quit(); }
+
+QEL::UI::UIManager& GameManager::RequireUIManager() const {
+  if (!UIManager) throw std::logic_error("GameManager: the UI manager has not been built (the boot has not run)");
+  return *UIManager;
+}
+
+GenericLoaderController* GameManager::Loader() const { return Held(m_GenericLoader); }
+ScreenBlockerController* GameManager::ScreenBlocker() const { return Held(m_ScreenBlockerController); }
+
+void GameManager::LoadScene(std::shared_ptr<GenericLoaderDataVO> data) {
+  isDead = false;
+  isPaused_ = false;
+  GenericLoaderController* loader = Loader();
+  if (!loader) {
+    loader = RequireUIManager().Show<GenericLoaderController>(
+        "UI/Loaders/GenericLoaderController", UIConstants::UI_LAYER_LOADER, data);
+    m_GenericLoader = ink::Ref<GenericLoaderController>(loader);
+  }
+  loader->LoadScene(data);
+  loader->OnLoaded.Remove(this, &GameManager::HandleSceneOnLoaded);
+  loader->OnLoaded.Add(this, &GameManager::HandleSceneOnLoaded);
+}
+
+void GameManager::HandleSceneOnLoaded(GenericLoaderController& sender, const QEL::Core::EventArgs&) {
+  sender.OnLoaded.Remove(this, &GameManager::HandleSceneOnLoaded);
+  sender.HideLoader();
+}
+
+void GameManager::ReloadChapter() { ReloadChapter(CurrentChapter); }
+
+void GameManager::ReloadChapter(const std::string& chapter) {
+  isDead = false;
+  isPaused_ = false;
+  ClearAllGameUI();
+  QEL::UI::TweenUtil::KillAll();
+  if (AudioManager) AudioManager->ClearAll();
+  LoadScene(std::make_shared<GenericLoaderDataVO>(chapter, false));
+}
+
+void GameManager::ClearAllGameUI() {
+  // The in-game panels (crosshair, hurt borders, objective, pause menu, subtitles) are disposed here as they join
+  // the hub; the loader and the blocker are meant to outlive a reload.
+}
+
+ScreenBlockerController& GameManager::RequireScreenBlocker() {
+  ScreenBlockerController* blocker = ScreenBlocker();
+  if (!blocker) {
+    blocker = RequireUIManager().Show<ScreenBlockerController>("UI/Blocker/ScreenBlockerController",
+                                                               UIConstants::UI_LAYER_BLOCKER, nullptr);
+    m_ScreenBlockerController = ink::Ref<ScreenBlockerController>(blocker);
+  }
+  return *blocker;
+}
+
+void GameManager::ShowScreenBlocker(float duration, float delay, std::function<void()> onComplete) {
+  ScreenBlockerController& blocker = RequireScreenBlocker();
+  m_BlockerOnShow = std::move(onComplete);
+  blocker.Show(duration, delay);
+  blocker.OnShow.Remove(this, &GameManager::HandleScreenBlockerOnShown);
+  blocker.OnShow.Add(this, &GameManager::HandleScreenBlockerOnShown);
+}
+
+void GameManager::HideScreenBlocker(float duration, float delay, std::function<void()> onComplete) {
+  ScreenBlockerController& blocker = RequireScreenBlocker();
+  m_BlockerOnHide = std::move(onComplete);
+  blocker.Hide(duration, delay);
+  blocker.OnHide.Remove(this, &GameManager::HandleScreenBlockerOnHidden);
+  blocker.OnHide.Add(this, &GameManager::HandleScreenBlockerOnHidden);
+}
+
+void GameManager::HandleScreenBlockerOnShown(ScreenBlockerController& sender, const QEL::Core::EventArgs&) {
+  sender.OnShow.Remove(this, &GameManager::HandleScreenBlockerOnShown);
+  if (m_BlockerOnShow) m_BlockerOnShow();
+}
+
+void GameManager::HandleScreenBlockerOnHidden(ScreenBlockerController& sender, const QEL::Core::EventArgs&) {
+  sender.OnHide.Remove(this, &GameManager::HandleScreenBlockerOnHidden);
+  if (m_BlockerOnHide) m_BlockerOnHide();
+}
+
+void GameManager::ShowChapterTitle(const std::string& chapter, const std::string& title, bool showBlocker) {
+  RequireUIManager().Show<ChapterTitleModalController>("UI/Modals/ChapterTitleModalController",
+                                                       UIConstants::UI_LAYER_CHAPTERTITLE,
+                                                       ChapterTitleDataVO::Create(chapter, title, showBlocker));
+}
 
 void GameManager::OnDisposed() {
   isPaused_ = false;

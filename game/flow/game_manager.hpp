@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide hub: the services built at boot, the chapter records, the play-through flags and the UI entry
 // points every other part of the game uses. Created on first use and kept for the life of the process.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,11 +12,15 @@
 
 #include "framework/core/asset_manager.hpp"
 #include "framework/core/qel_abstract_disposable.hpp"
+#include "framework/core/qel_event.hpp"
 #include "framework/data/player_settings.hpp"
 #include "framework/ui/ui_hub.hpp"
 #include "game/flow/chapter_manager.hpp"
+#include "game/flow/generic_loader_data_vo.hpp"
 
 class AudioManager;
+class GenericLoaderController;
+class ScreenBlockerController;
 namespace QEL::UI {
 class UIManager;
 }
@@ -60,9 +65,50 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   ink::AssetPtr<ink::AudioClip> GetAudioClip(std::string_view assetKey) const;
   const std::vector<ink::AssetPtr<ink::AudioClip>>& GetAudioClips(std::string_view folderKey) const;
 
+  // Loads a scene behind the loader screen, which is shown on first use and kept, hidden, for the next load.
+  void LoadScene(std::shared_ptr<GenericLoaderDataVO> data);
+  // Clears the in-game UI, every tween and every voice, then loads the chapter again (no controls picture).
+  void ReloadChapter();
+  void ReloadChapter(const std::string& chapter);
+  // Removes the in-game UI at once, without exit animations; the loader and the screen blocker stay.
+  void ClearAllGameUI();
+
+  // Fades the full-screen blocker in / out (linear, `duration` seconds after `delay`); `onComplete`, when given,
+  // runs when the fade has finished. The blocker is shown on first use and kept.
+  void ShowScreenBlocker(float duration, float delay, std::function<void()> onComplete = {});
+  void HideScreenBlocker(float duration, float delay, std::function<void()> onComplete = {});
+  // The chapter title card; it removes itself after its sequence.
+  void ShowChapterTitle(const std::string& chapter, const std::string& title, bool showBlocker);
+
+  // The hub outlives every reset, and each reset disposes what that boot built: disposal runs every time.
+  void Dispose() override {
+    IsDisposed = false;
+    QELAbstractDisposable::Dispose();
+  }
   void OnDisposed() override;
+
+  // A held controller counts as absent once it has been disposed or its object destroyed.
+  template <class T>
+  static T* Held(const ink::Ref<T>& controller) {
+    T* c = controller.get();
+    return c && !c->IsDisposed && !c->isDestroyRequested() ? c : nullptr;
+  }
+  GenericLoaderController* Loader() const;
+  ScreenBlockerController* ScreenBlocker() const;
 
  protected:
   bool isPaused_ = false;
   bool isPauseReady_ = false;
+
+ private:
+  void HandleSceneOnLoaded(GenericLoaderController& sender, const QEL::Core::EventArgs& args);
+  void HandleScreenBlockerOnShown(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
+  void HandleScreenBlockerOnHidden(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
+  ScreenBlockerController& RequireScreenBlocker();
+  QEL::UI::UIManager& RequireUIManager() const;
+
+  ink::Ref<ScreenBlockerController> m_ScreenBlockerController;
+  ink::Ref<GenericLoaderController> m_GenericLoader;
+  std::function<void()> m_BlockerOnShow;
+  std::function<void()> m_BlockerOnHide;
 };

@@ -1,12 +1,7 @@
 #include "game/menus/abstract_play_in_ui_controller.hpp"
 
-#include "game/menus/visuals_of.hpp"
-
 void AbstractPlayInUIController::InitController(std::shared_ptr<QEL::Core::QELAbstractDisposable> data) {
-  BaseUIController::InitController(std::move(data));
-  ink::ui::RectTransform& visuals = requireVisuals(*this, m_Visuals);
-  const ink::ui::RectTransform& sized = m_AnchorSizeType == AnchorSizeType::CONTENT ? rectTransform() : visuals;
-  motion_.capture(visuals, entryOf(m_PlayInType), sized.sizeDelta().y);
+  CaptureVisuals(std::move(data), m_PlayInType, m_AnchorSizeType);
 }
 
 ink::Ease AbstractPlayInUIController::easeIn() const {

@@ -1,10 +1,7 @@
 #include "game/menus/abstract_prompt_controller.hpp"
 
-#include "game/menus/visuals_of.hpp"
-
 void AbstractPromptController::InitController(std::shared_ptr<QEL::Core::QELAbstractDisposable> data) {
-  BaseUIController::InitController(std::move(data));
-  motion_.capture(requireVisuals(*this, m_Visuals), entryOf(m_PlayInType), rectTransform().sizeDelta().y);
+  CaptureVisuals(std::move(data), m_PlayInType, AnchorSizeType::CONTENT);
 }
 
 void AbstractPromptController::PlayIn() {

@@ -12,6 +12,7 @@ CameraView cameraViewOf(const Camera& camera) {
   view.aspect = camera.aspect();
   view.nearClip = camera.nearClipPlane;
   view.farClip = camera.farClipPlane;
+  view.source = &camera;
   return view;
 }
 

@@ -4,7 +4,9 @@
 
 #include "engine/app/engine.hpp"
 #include "engine/display/display.hpp"
+#include "engine/scene/component_registry.hpp"
 #include "engine/ui/bridge/input_pointer_source.hpp"
+#include "engine/ui/bridge/physics_raycaster.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/input_module.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -12,6 +14,7 @@
 namespace ink {
 
 void installUiBridge(Engine& engine) {
+  registerComponent<ui::PhysicsRaycaster>("PhysicsRaycaster");
   auto source = std::make_shared<ui::InputPointerSource>();
   // After the input service has sampled the frame (order -1000), before behaviours update and raycast.
   engine.addHook(Phase::Input, [&engine, source] {

@@ -60,6 +60,19 @@ TEST_F(DisplayTest, FullScreenFlagSwitchesModeOnlyWhenItChanges) {
   EXPECT_THAT(backend->calls(), ElementsAre("fullScreenMode FullScreenWindow", "fullScreenMode Windowed"));
 }
 
+TEST_F(DisplayTest, PinnedSizeAndModeOutrankLaterRequests) {
+  display->pin({Resolution{640, 360, 0}, FullScreenMode::Windowed});
+  display->setResolution(1920, 1080, true);
+  display->setFullScreen(true);
+  display->setFullScreenMode(FullScreenMode::ExclusiveFullScreen);
+  EXPECT_THAT(backend->calls(), ElementsAre("setResolution 640x360 Windowed 144Hz"));
+
+  backend->clearCalls();
+  display->pin({std::nullopt, FullScreenMode::FullScreenWindow});  // a mode alone keeps the requested size
+  display->setResolution(800, 600, false);
+  EXPECT_THAT(backend->calls(), ElementsAre("setResolution 800x600 FullScreenWindow 144Hz"));
+}
+
 TEST_F(DisplayTest, InvalidResolutionIsAnErrorAndChangesNothing) {
   display->setResolution(0, 720, true);
   EXPECT_TRUE(backend->calls().empty());

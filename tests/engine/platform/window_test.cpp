@@ -51,6 +51,19 @@ TEST(SdlWindow, WindowedResizeTakesTheNewSize) {
   EXPECT_EQ(window->readBackBuffer().width, window->drawableSize().x);
 }
 
+TEST(SdlWindow, FullScreenSwitchClearsAndReadsTheWholeNewBackBuffer) {
+  INK_OPEN_WINDOW_OR_SKIP(window);
+  window->setMode(FullScreenMode::FullScreenWindow, kWidth, kHeight);
+  for (int frame = 0; frame < 2; ++frame) {  // the server may only answer the switch on the next frame
+    window->clear({0, 0, 1, 1});
+    const Image image = window->readBackBuffer();
+    ASSERT_EQ(image.width, window->drawableSize().x);
+    EXPECT_EQ(image.pixel(image.width - 1, 0), glm::u8vec4(0, 0, 255, 255)) << "frame " << frame;
+    EXPECT_EQ(image.pixel(0, image.height - 1), glm::u8vec4(0, 0, 255, 255)) << "frame " << frame;
+    window->present();
+  }
+}
+
 TEST(SdlWindow, ALockedCursorIsHiddenAndReportsRelativeMotion) {
   INK_OPEN_WINDOW_OR_SKIP(window);
   SdlInputSource input(window);

@@ -1,5 +1,7 @@
 #pragma once
 // A small lit scene: grey cubes on a floor, one warm point light with a glowing bulb, a camera with bloom.
+#include <string>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/game_object.hpp"
@@ -8,6 +10,9 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/post_processing.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 
 namespace ink::demo {
 
@@ -31,6 +36,55 @@ inline MeshRenderer& addShape(const char* name, PrimitiveType type, glm::vec3 po
   if (emission != glm::vec4(0.0f)) material->setEmissionColor(emission);
   renderer.setSharedMaterial(material);
   return renderer;
+}
+
+// A unit quad (scaled by `size`) `distance` in front of the camera, facing it, with a material of `shader`.
+inline MeshRenderer& addFacingQuad(const char* name, const Camera& camera, float distance, float size,
+    const std::string& shader, glm::vec4 colour = glm::vec4(1.0f)) {
+  const Transform& eye = camera.transform();
+  MeshRenderer& quad = addShape(name, PrimitiveType::Quad, eye.position() + eye.forward() * distance, glm::vec3(size), colour);
+  quad.transform().setRotation(eye.rotation());
+  quad.sharedMaterial()->shader = shader;
+  return quad;
+}
+
+// A root canvas drawn over the screen in pixels, or (`world`) placed in the scene at `position` facing +Z with
+// `size` units of `scale` metres each.
+inline ui::Canvas& addCanvas(const char* name, ui::RenderMode mode, glm::vec3 position = glm::vec3(0.0f),
+    glm::vec2 size = {200.0f, 100.0f}, float scale = 0.01f) {
+  GameObject& o = GameObject::createWith<ui::RectTransform>(name);
+  ui::Canvas& canvas = o.addComponent<ui::Canvas>();
+  canvas.setRenderMode(mode);
+  if (mode == ui::RenderMode::WorldSpace) {
+    auto& rt = canvas.rectTransform();
+    rt.setSizeDelta(size);
+    rt.setPosition(position);
+    rt.setLocalScale(glm::vec3(scale));
+  }
+  return canvas;
+}
+
+// A rect under `parent` anchored at its lower-left corner: `min` and `size` in the parent's units.
+inline ui::RectTransform& addRect(const char* name, ui::RectTransform& parent, glm::vec2 min, glm::vec2 size) {
+  GameObject& o = GameObject::createWith<ui::RectTransform>(name);
+  auto& rt = static_cast<ui::RectTransform&>(o.transform());
+  rt.setParent(&parent, false);
+  rt.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rt.setPivot({0.0f, 0.0f});
+  rt.setAnchoredPosition(min);
+  rt.setSizeDelta(size);
+  return rt;
+}
+
+inline ui::Text& addText(ui::RectTransform& parent, const std::string& text, glm::vec2 min, glm::vec2 size,
+    float fontSize, glm::vec4 colour = glm::vec4(1.0f)) {
+  ui::Text& label = addRect("Text", parent, min, size).gameObject().addComponent<ui::Text>();
+  label.setText(text);
+  label.setFontSize(fontSize);
+  label.setColor(colour);
+  label.setAlignment(ui::TextAnchor::MiddleCenter);
+  label.setHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
+  return label;
 }
 
 // `cubes` cubes in a grid over the floor (3 in the test scene).

@@ -1,93 +1,13 @@
 // The OpenGL renderer in a small hidden window: the demo scene's lit and unlit areas, the bloom halo around the
 // bulb, and shader errors that name the program, the stage and the driver's log.
-#include <cstdlib>
-
-#include <glm/common.hpp>
-#include <gtest/gtest.h>
-#include <stb_image.h>
-
 #include "engine/core/transform.hpp"
-#include "engine/platform/platform.hpp"
-#include "engine/platform/platform_module.hpp"
-#include "engine/platform/sdl_video.hpp"
-#include "engine/render/render_service.hpp"
 #include "engine/render_gl/gl_program.hpp"
-#include "engine/render_gl/gl_render_backend.hpp"
-#include "engine/render_gl/render_gl_module.hpp"
-#include "tests/support/engine_fixture.hpp"
-#include "demo_scene.hpp"
+#include "gl_fixture.hpp"
 
 namespace ink::test {
 namespace {
 
-constexpr int kWidth = 160, kHeight = 90;
-
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<glm::vec3> pixels;  // 0..1
-  // Mean brightness of the square of half-size `r` pixels around a viewport point.
-  float meanAround(glm::vec2 viewport, int r) const {
-    const int cx = int(viewport.x * float(width)), cy = int((1.0f - viewport.y) * float(height));
-    float sum = 0.0f;
-    int n = 0;
-    for (int y = std::max(cy - r, 0); y <= std::min(cy + r, height - 1); ++y)
-      for (int x = std::max(cx - r, 0); x <= std::min(cx + r, width - 1); ++x, ++n)
-        sum += glm::dot(pixels[size_t(y * width + x)], glm::vec3(1.0f / 3.0f));
-    return n ? sum / float(n) : 0.0f;
-  }
-  float mean() const { return meanAround({0.5f, 0.5f}, std::max(width, height)); }
-};
-
-class ForwardRendererTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    std::string why;
-    video = VideoSubsystem::acquire(why);
-    if (!video) GTEST_SKIP() << "no video driver can be initialised (" << why << ")";
-    installRenderGlModule(*engine);
-    WindowSettings w;
-    w.width = kWidth;
-    w.height = kHeight;
-    w.hidden = true;
-    w.vsync = false;
-    std::string error;
-    ASSERT_TRUE(platform().openWindow(w, error)) << error;
-    scene = demo::build();
-  }
-  Platform& platform() { return engine->service<Platform>(); }
-  GlRenderBackend* backend() { return dynamic_cast<GlRenderBackend*>(&engine->service<RenderService>().backend()); }
-
-  Shot shoot(const std::string& name) {
-    const auto file = dir.path() / (name + ".png");
-    platform().requestScreenshot(file);
-    frames(1);
-    // INKTIDE_KEEP_SHOTS=folder keeps the images to look at.
-    if (const char* keep = std::getenv("INKTIDE_KEEP_SHOTS"))
-      std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-          std::filesystem::copy_options::overwrite_existing);
-    Shot shot;
-    int channels = 0;
-    stbi_uc* data = stbi_load(file.string().c_str(), &shot.width, &shot.height, &channels, 3);
-    if (!data) return shot;
-    for (int i = 0; i < shot.width * shot.height; ++i)
-      shot.pixels.emplace_back(data[i * 3] / 255.0f, data[i * 3 + 1] / 255.0f, data[i * 3 + 2] / 255.0f);
-    stbi_image_free(data);
-    return shot;
-  }
-  // How much neighbouring pixels differ: edges and detail, lost to blur.
-  static float sharpness(const Shot& s) {
-    float sum = 0.0f;
-    for (int y = 0; y < s.height; ++y)
-      for (int x = 1; x < s.width; ++x)
-        sum += glm::length(s.pixels[size_t(y * s.width + x)] - s.pixels[size_t(y * s.width + x - 1)]);
-    return sum;
-  }
-  glm::vec2 onScreen(glm::vec3 world) const { return glm::vec2(scene.camera->worldToViewportPoint(world)); }
-
-  std::shared_ptr<VideoSubsystem> video;
-  demo::Scene scene;
-};
+using ForwardRendererTest = GlSceneTest;
 
 TEST_F(ForwardRendererTest, TheLightBrightensWhatItReachesAndLeavesTheRestDark) {
   frames(1);

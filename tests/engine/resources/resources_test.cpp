@@ -88,5 +88,21 @@ TEST_F(ResourceStore, AssetsMadeByCodeJoinTheirFolder) {
   EXPECT_EQ(engine->resources().load<TextAsset>("audio/sfx/door/open_05"), made);
 }
 
+// Backends that decode files themselves (image textures) find them through the store's case-insensitive paths.
+TEST_F(ResourceStore, NamesTheFilesBehindAPathAndNoneForMissingOrMadeByCode) {
+  Resources& r = engine->resources();
+  writeContent("UI/Thing.txt", "a second kind at the same path");
+  using ::testing::ElementsAre;
+  using ::testing::Property;
+  using ::testing::UnorderedElementsAre;
+  const auto name = [](const char* n) { return Property(&std::filesystem::path::filename, std::filesystem::path(n)); };
+  EXPECT_THAT(r.filesOf("audio/sfx/door/OPEN_01"), ElementsAre(name("Open_01.txt")));
+  EXPECT_THAT(r.filesOf("ui/thing"), UnorderedElementsAre(name("Thing.other"), name("Thing.txt")));
+  EXPECT_TRUE(r.filesOf("Audio/SFX/Door/Open_99").empty());
+  EXPECT_TRUE(r.filesOf("UI/readme").empty()) << "a file of no registered kind";
+  r.add("Made/ByCode", std::make_shared<TextAsset>());
+  EXPECT_TRUE(r.filesOf("Made/ByCode").empty());
+}
+
 }  // namespace
 }  // namespace ink::test
