@@ -93,8 +93,24 @@ TEST_F(PlayerMovement, AJumpLeavesAtTenUnitsPerSecondAndFallsUnderTripleGravity)
   }
   // Up and down again: about 2 × 10 / 29.4 s.
   EXPECT_NEAR(airborne * kDt, 2.0f * 10.0f / -g, 0.06f);
-  physicsSteps(1);
   EXPECT_FALSE(player().isJumping());
+  physicsSteps(3);
+  EXPECT_GT(player().HeadBob().JumpOffset, 0.0f) << "the landing dips the head";
+  physicsSteps(25);
+  EXPECT_EQ(player().HeadBob().JumpOffset, 0.0f);
+}
+
+TEST_F(PlayerMovement, ThePlaceholderRoomsStepsCanBeClimbed) {
+  // Two steps of 0.2 at the north wall; the upper one's top is 0.4 above the floor.
+  placePlayer({0, 0.95f, 1.0f});
+  physicsSteps(2);
+  script->axis("Vertical", 1);
+  physicsSteps(40);
+  script->axis("Vertical", 0);
+  physicsSteps(5);
+  EXPECT_TRUE(capsule().isGrounded());
+  EXPECT_NEAR(player().node().position().y - capsule().height() * 0.5f, 0.4f, 0.06f);
+  EXPECT_EQ(player().Footsteps().CurrentFootstepType(), FootstepTypes::WOOD_STAIRS);
 }
 
 TEST_F(PlayerMovement, AJumpIsIgnoredWhileMoveLockedOrWithJumpingLocked) {
