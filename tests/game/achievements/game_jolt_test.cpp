@@ -174,3 +174,19 @@ TEST_F(GameJolt, WhenThePlayerIsNoLongerSignedInAwardsAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameJolt, ASecondTrophyObjectGivesWayToTheFirst) {
+  GameJoltManager* first = GameJoltManager::Instance();
+  ink::Ref<ink::GameObject> second(hub().AssetManager->CreateAsset("Managers/GameJoltManager"));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(GameJoltManager::Instance(), first);
+  EXPECT_EQ(log.count("A second trophy manager object was created; keeping the first one."), 1);
+  frames(1);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(GameJoltManager::Instance(), first);
+  EXPECT_TRUE(achievements().CanUseAchievements());
+}
+
+}  // namespace
