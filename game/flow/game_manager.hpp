@@ -18,6 +18,7 @@
 #include "game/flow/chapter_manager.hpp"
 #include "game/flow/generic_loader_data_vo.hpp"
 
+class AchievementManager;
 class AudioManager;
 class GameCamera;
 class GenericLoaderController;
@@ -36,6 +37,7 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
 
   std::shared_ptr<QEL::Core::AssetManager> AssetManager;
   std::shared_ptr<QEL::Data::PlayerSettings> PlayerSettings;
+  std::shared_ptr<::AchievementManager> AchievementManager;
   // The manager lives on its persistent root object; the handle reads null once that object is gone.
   ink::Ref<::AudioManager> AudioManager;
   // Lives on the persistent "[UI MANAGER]" root; reads null once the reset path has destroyed it.
