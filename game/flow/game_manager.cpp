@@ -10,6 +10,7 @@
 #include "game/flow/chapter_title_modal_controller.hpp"
 #include "game/flow/generic_loader_controller.hpp"
 #include "game/flow/screen_blocker_controller.hpp"
+#include "game/menus/game_menu_controller.hpp"
 
 using QEL::Constants::UIConstants;
 
@@ -48,6 +49,7 @@ QEL::UI::UIManager& GameManager::RequireUIManager() const {
 
 GenericLoaderController* GameManager::Loader() const { return Held(m_GenericLoader); }
 ScreenBlockerController* GameManager::ScreenBlocker() const { return Held(m_ScreenBlockerController); }
+GameMenuController* GameManager::PauseMenu() const { return Held(m_PauseMenu); }
 
 void GameManager::LoadScene(std::shared_ptr<GenericLoaderDataVO> data) {
   isDead = false;
@@ -79,9 +81,35 @@ void GameManager::ReloadChapter(const std::string& chapter) {
   LoadScene(std::make_shared<GenericLoaderDataVO>(chapter, false));
 }
 
+// The loader and the blocker are meant to outlive a reload.
 void GameManager::ClearAllGameUI() {
-  // The in-game panels (crosshair, hurt borders, objective, pause menu, subtitles) are disposed here as they join
-  // the hub; the loader and the blocker are meant to outlive a reload.
+  if (GameMenuController* menu = PauseMenu()) {
+    menu->OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
+    menu->Dispose();
+  }
+  m_PauseMenu = {};
+}
+
+void GameManager::Pause() {
+  if (PauseMenu() || isPaused_) return;
+  GameMenuController* menu = RequireUIManager().Show<GameMenuController>("UI/Menus/GameMenuController",
+                                                                         UIConstants::UI_LAYER_PAUSE, nullptr);
+  isPaused_ = true;
+  m_PauseMenu = ink::Ref<GameMenuController>(menu);
+  menu->OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
+  menu->OnPlayOutComplete.Add(this, &GameManager::HandlePauseMenuPlayOutComplete);
+}
+
+void GameManager::Unpause() {
+  GameMenuController* menu = PauseMenu();
+  if (!menu || !isPaused_) return;
+  isPaused_ = false;
+  menu->Kill();
+}
+
+void GameManager::HandlePauseMenuPlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs&) {
+  sender.OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
+  m_PauseMenu = {};
 }
 
 ScreenBlockerController& GameManager::RequireScreenBlocker() {
@@ -128,6 +156,9 @@ void GameManager::ShowChapterTitle(const std::string& chapter, const std::string
 
 void GameManager::OnDisposed() {
   isPaused_ = false;
+  if (GameMenuController* menu = PauseMenu())
+    menu->OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
+  m_PauseMenu = {};
   if (PlayerSettings) PlayerSettings->Dispose();
   if (ChapterOne) ChapterOne->Dispose();
   if (ChapterTwo) ChapterTwo->Dispose();

@@ -19,9 +19,11 @@
 #include "game/flow/generic_loader_data_vo.hpp"
 
 class AudioManager;
+class GameMenuController;
 class GenericLoaderController;
 class ScreenBlockerController;
 namespace QEL::UI {
+class BaseUIController;
 class UIManager;
 }
 
@@ -50,9 +52,10 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   bool isPauseReady() const override { return isPauseReady_; }
   void LockPause() { isPauseReady_ = false; }
   void UnlockPause() { isPauseReady_ = true; }
-  // Only the flag for now; the pause menu joins these with its screen.
-  void Pause() override { isPaused_ = true; }
-  void Unpause() override { isPaused_ = false; }
+  // Opens the pause menu; nothing while one is up.
+  void Pause() override;
+  // Starts the pause menu's exit; nothing without one. The menu is forgotten once it has played out.
+  void Unpause() override;
   QEL::Core::AssetManager* UIAssets() override { return AssetManager.get(); }
 
   // ChapterTwo for TWO, otherwise ChapterOne.
@@ -95,6 +98,7 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   }
   GenericLoaderController* Loader() const;
   ScreenBlockerController* ScreenBlocker() const;
+  GameMenuController* PauseMenu() const;
 
  protected:
   bool isPaused_ = false;
@@ -104,11 +108,13 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   void HandleSceneOnLoaded(GenericLoaderController& sender, const QEL::Core::EventArgs& args);
   void HandleScreenBlockerOnShown(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
   void HandleScreenBlockerOnHidden(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
+  void HandlePauseMenuPlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs& args);
   ScreenBlockerController& RequireScreenBlocker();
   QEL::UI::UIManager& RequireUIManager() const;
 
   ink::Ref<ScreenBlockerController> m_ScreenBlockerController;
   ink::Ref<GenericLoaderController> m_GenericLoader;
+  ink::Ref<GameMenuController> m_PauseMenu;
   std::function<void()> m_BlockerOnShow;
   std::function<void()> m_BlockerOnHide;
 };
