@@ -80,8 +80,10 @@ void GameManager::ReloadChapter(const std::string& chapter) {
 }
 
 void GameManager::ClearAllGameUI() {
-  // The in-game panels (crosshair, hurt borders, objective, pause menu, subtitles) are disposed here as they join
-  // the hub; the loader and the blocker are meant to outlive a reload.
+  // Removed at once, without exits; the loader and the blocker are meant to outlive a reload.
+  KillCrosshair();
+  DisposeObjective();
+  DisposeSubtitles();
 }
 
 ScreenBlockerController& GameManager::RequireScreenBlocker() {
@@ -128,6 +130,11 @@ void GameManager::ShowChapterTitle(const std::string& chapter, const std::string
 
 void GameManager::OnDisposed() {
   isPaused_ = false;
+  m_MainCrosshairController = nullptr;
+  m_MainSubtitlesController = nullptr;
+  m_ObjectiveController = nullptr;
+  // A new play-through after the reset must not pin the last one's objective on its first pause.
+  m_CurrentObjective = nullptr;
   if (PlayerSettings) PlayerSettings->Dispose();
   if (ChapterOne) ChapterOne->Dispose();
   if (ChapterTwo) ChapterTwo->Dispose();
