@@ -20,6 +20,7 @@
 #include "game/boot/game_boot_module.hpp"
 #include "game/flow/game_flow_module.hpp"
 #include "game/flow/title_screens_module.hpp"
+#include "game/hud/hud_module.hpp"
 #include "game/menus/game_menus_module.hpp"
 
 namespace inktide {
@@ -51,6 +52,7 @@ void installModules(ink::Engine& engine) {
   installGameMenus();
   installGameFlow();
   installTitleScreens();
+  installHud();
 }
 
 }  // namespace inktide

@@ -10,6 +10,7 @@
 #include "game/flow/chapter_title_modal_controller.hpp"
 #include "game/flow/generic_loader_controller.hpp"
 #include "game/flow/screen_blocker_controller.hpp"
+#include "game/hud/objectives_controller.hpp"
 #include "game/menus/game_menu_controller.hpp"
 
 using QEL::Constants::UIConstants;
@@ -81,13 +82,20 @@ void GameManager::ReloadChapter(const std::string& chapter) {
   LoadScene(std::make_shared<GenericLoaderDataVO>(chapter, false));
 }
 
-// The loader and the blocker are meant to outlive a reload.
+// Removed at once, without exits; the loader and the blocker are meant to outlive a reload.
 void GameManager::ClearAllGameUI() {
+  KillCrosshair();
+  DisposeObjective();
+  DisposePauseMenu();
+  DisposeSubtitles();
+}
+
+void GameManager::DisposePauseMenu() {
   if (GameMenuController* menu = PauseMenu()) {
     menu->OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
     menu->Dispose();
   }
-  m_PauseMenu = {};
+  m_PauseMenu = nullptr;
 }
 
 void GameManager::Pause() {
@@ -98,6 +106,7 @@ void GameManager::Pause() {
   m_PauseMenu = ink::Ref<GameMenuController>(menu);
   menu->OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
   menu->OnPlayOutComplete.Add(this, &GameManager::HandlePauseMenuPlayOutComplete);
+  ShowCurrentObjective();
 }
 
 void GameManager::Unpause() {
@@ -105,11 +114,13 @@ void GameManager::Unpause() {
   if (!menu || !isPaused_) return;
   isPaused_ = false;
   menu->Kill();
+  // The pinned objective leaves with the menu, at once.
+  if (ObjectivesController* panel = ObjectivePanel()) panel->Hide();
 }
 
 void GameManager::HandlePauseMenuPlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs&) {
   sender.OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
-  m_PauseMenu = {};
+  m_PauseMenu = nullptr;
 }
 
 ScreenBlockerController& GameManager::RequireScreenBlocker() {
@@ -158,7 +169,12 @@ void GameManager::OnDisposed() {
   isPaused_ = false;
   if (GameMenuController* menu = PauseMenu())
     menu->OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
-  m_PauseMenu = {};
+  m_PauseMenu = nullptr;
+  m_MainCrosshairController = nullptr;
+  m_MainSubtitlesController = nullptr;
+  m_ObjectiveController = nullptr;
+  // A new play-through after the reset must not pin the last one's objective on its first pause.
+  m_CurrentObjective = nullptr;
   if (PlayerSettings) PlayerSettings->Dispose();
   if (ChapterOne) ChapterOne->Dispose();
   if (ChapterTwo) ChapterTwo->Dispose();

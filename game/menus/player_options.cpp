@@ -4,6 +4,7 @@
 #include "engine/audio/audio_listener.hpp"
 #include "engine/display/display.hpp"
 #include "engine/log/log.hpp"
+#include "game/flow/game_manager.hpp"
 
 namespace {
 ink::Display& display() { return ink::Engine::current().service<ink::Display>(); }
@@ -11,7 +12,13 @@ ink::Display& display() { return ink::Engine::current().service<ink::Display>();
 
 void PlayerOptions::SetSensitivity(Settings& settings, float value) { settings.Sensitivity = value; }
 
-void PlayerOptions::SetCrosshair(Settings& settings, bool on) { settings.Crosshair = on; }
+void PlayerOptions::SetCrosshair(Settings& settings, bool on) {
+  settings.Crosshair = on;
+  if (on)
+    GameManager::Instance().ShowCrosshair();
+  else
+    GameManager::Instance().KillCrosshair();
+}
 
 void PlayerOptions::SetVolume(Settings& settings, float value) {
   settings.Volume = value;
