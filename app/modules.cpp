@@ -6,6 +6,7 @@
 #include "engine/display/display_module.hpp"
 #include "engine/input/input_module.hpp"
 #include "engine/net/net_module.hpp"
+#include "engine/physics/particles/physics_particles.hpp"
 #include "engine/physics/physics_module.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/platform_module.hpp"
@@ -22,6 +23,7 @@
 #include "game/flow/title_screens_module.hpp"
 #include "game/hud/hud_module.hpp"
 #include "game/menus/game_menus_module.hpp"
+#include "game/player/game_player_module.hpp"
 
 namespace inktide {
 
@@ -38,6 +40,7 @@ void installModules(ink::Engine& engine) {
   ink::installPlatformModule(engine);
   ink::installRenderGlModule(engine);
   ink::installUiBridge(engine);
+  ink::installPhysicsParticles(engine);
   // The renderer's scene target starts from the main camera's background.
   if (auto* platform = engine.findService<ink::Platform>())
     platform->setClearColourSource([]() -> std::optional<glm::vec4> {
@@ -53,6 +56,7 @@ void installModules(ink::Engine& engine) {
   installGameFlow();
   installTitleScreens();
   installHud();
+  installGamePlayer();
 }
 
 }  // namespace inktide

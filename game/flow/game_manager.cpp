@@ -12,6 +12,7 @@
 #include "game/flow/screen_blocker_controller.hpp"
 #include "game/hud/objectives_controller.hpp"
 #include "game/menus/game_menu_controller.hpp"
+#include "game/player/player_controller.hpp"
 
 using QEL::Constants::UIConstants;
 
@@ -54,6 +55,7 @@ GameMenuController* GameManager::PauseMenu() const { return Held(m_PauseMenu); }
 
 void GameManager::LoadScene(std::shared_ptr<GenericLoaderDataVO> data) {
   isDead = false;
+  ForgetPlayer();
   isPaused_ = false;
   GenericLoaderController* loader = Loader();
   if (!loader) {
@@ -71,9 +73,13 @@ void GameManager::HandleSceneOnLoaded(GenericLoaderController& sender, const QEL
   sender.HideLoader();
 }
 
-void GameManager::ReloadChapter() { ReloadChapter(CurrentChapter); }
+void GameManager::ReloadChapter() {
+  ForgetPlayer();
+  ReloadChapter(CurrentChapter);
+}
 
 void GameManager::ReloadChapter(const std::string& chapter) {
+  ForgetPlayer();
   isDead = false;
   isPaused_ = false;
   ClearAllGameUI();
@@ -106,6 +112,7 @@ void GameManager::Pause() {
   m_PauseMenu = ink::Ref<GameMenuController>(menu);
   menu->OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
   menu->OnPlayOutComplete.Add(this, &GameManager::HandlePauseMenuPlayOutComplete);
+  if (PlayerController* player = Player.get()) player->Lock();
   ShowCurrentObjective();
 }
 
@@ -121,6 +128,7 @@ void GameManager::Unpause() {
 void GameManager::HandlePauseMenuPlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs&) {
   sender.OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
   m_PauseMenu = nullptr;
+  if (PlayerController* player = Player.get()) player->Unlock();
 }
 
 ScreenBlockerController& GameManager::RequireScreenBlocker() {
@@ -165,6 +173,11 @@ void GameManager::ShowChapterTitle(const std::string& chapter, const std::string
                                                        ChapterTitleDataVO::Create(chapter, title, showBlocker));
 }
 
+void GameManager::ForgetPlayer() {
+  GameCamera.reset();
+  Player.reset();
+}
+
 void GameManager::OnDisposed() {
   isPaused_ = false;
   if (GameMenuController* menu = PauseMenu())
@@ -175,6 +188,7 @@ void GameManager::OnDisposed() {
   m_ObjectiveController = nullptr;
   // A new play-through after the reset must not pin the last one's objective on its first pause.
   m_CurrentObjective = nullptr;
+  ForgetPlayer();
   if (PlayerSettings) PlayerSettings->Dispose();
   if (ChapterOne) ChapterOne->Dispose();
   if (ChapterTwo) ChapterTwo->Dispose();

@@ -27,7 +27,9 @@ class MainCrosshairController;
 class MainSubtitlesController;
 class ObjectiveDataVO;
 class ObjectivesController;
+class GameCamera;
 class GenericLoaderController;
+class PlayerController;
 class ScreenBlockerController;
 namespace QEL::UI {
 class BaseUIController;
@@ -47,6 +49,9 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   ink::Ref<::AudioManager> AudioManager;
   // Lives on the persistent "[UI MANAGER]" root; reads null once the reset path has destroyed it.
   ink::Ref<QEL::UI::UIManager> UIManager;
+  // The chapter scene's player and camera rig register themselves; a scene load forgets them.
+  ink::Ref<PlayerController> Player;
+  ink::Ref<::GameCamera> GameCamera;
   std::shared_ptr<ChapterManager> ChapterOne;
   std::shared_ptr<ChapterManager> ChapterTwo;
 
@@ -141,6 +146,7 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   void HandleScreenBlockerOnShown(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
   void HandleScreenBlockerOnHidden(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
   void HandlePauseMenuPlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs& args);
+  void ForgetPlayer();
   ScreenBlockerController& RequireScreenBlocker();
   void HandleShowAfterObjectivePlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs& args);
   // Replaces a panel still up (it leaves at once, then the current objective is shown) or shows the panel now.

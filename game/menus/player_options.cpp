@@ -5,12 +5,19 @@
 #include "engine/display/display.hpp"
 #include "engine/log/log.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/player/game_camera.hpp"
+#include "game/player/player_controller.hpp"
 
 namespace {
 ink::Display& display() { return ink::Engine::current().service<ink::Display>(); }
+GameCamera* gameCamera() { return GameManager::Instance().GameCamera.get(); }
 }  // namespace
 
-void PlayerOptions::SetSensitivity(Settings& settings, float value) { settings.Sensitivity = value; }
+// The slider shows a tenth of what the look uses.
+void PlayerOptions::SetSensitivity(Settings& settings, float value) {
+  settings.Sensitivity = value;
+  if (PlayerController* player = GameManager::Instance().Player.get()) player->SetSensitivity(value * 10.0f);
+}
 
 void PlayerOptions::SetCrosshair(Settings& settings, bool on) {
   settings.Crosshair = on;
@@ -53,4 +60,27 @@ void PlayerOptions::SetFullscreen(Settings& settings, bool on) {
 
 std::string PlayerOptions::ResolutionText(const ink::Resolution& resolution) {
   return std::to_string(resolution.width) + "x" + std::to_string(resolution.height);
+}
+
+void PlayerOptions::SetHDR(Settings& settings, bool on) {
+  settings.HDR = on;
+  GameCamera* rig = gameCamera();
+  if (!rig) return;
+  if (ink::Camera* camera = rig->Camera()) camera->allowHDR = on;
+  if (ink::Camera* weapon = rig->WeaponCamera()) weapon->allowHDR = on;
+}
+
+void PlayerOptions::SetDepthOfField(Settings& settings, bool on) {
+  settings.DoF = on;
+  if (GameCamera* rig = gameCamera(); rig && rig->PostProcess()) rig->PostProcess()->profile.depthOfField.enabled = on;
+}
+
+void PlayerOptions::SetBloom(Settings& settings, bool on) {
+  settings.Bloom = on;
+  if (GameCamera* rig = gameCamera(); rig && rig->PostProcess()) rig->PostProcess()->profile.bloom.enabled = on;
+}
+
+void PlayerOptions::SetSSAO(Settings& settings, bool on) {
+  settings.SSAO = on;
+  if (GameCamera* rig = gameCamera(); rig && rig->SSAO()) rig->SSAO()->setEnabled(on);
 }

@@ -19,10 +19,11 @@ struct PlayerOptions {
   // changes nothing.
   static bool ChooseResolution(Settings& settings, int index);
   static void SetFullscreen(Settings& settings, bool on);
-  static void SetHDR(Settings& settings, bool on) { settings.HDR = on; }
-  static void SetDepthOfField(Settings& settings, bool on) { settings.DoF = on; }
-  static void SetBloom(Settings& settings, bool on) { settings.Bloom = on; }
-  static void SetSSAO(Settings& settings, bool on) { settings.SSAO = on; }
+  // The rendering switches reach the current game camera, when a chapter has one.
+  static void SetHDR(Settings& settings, bool on);
+  static void SetDepthOfField(Settings& settings, bool on);
+  static void SetBloom(Settings& settings, bool on);
+  static void SetSSAO(Settings& settings, bool on);
 
   // "1280x720"
   static std::string ResolutionText(const ink::Resolution& resolution);
