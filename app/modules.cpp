@@ -22,6 +22,7 @@
 #include "game/boot/game_boot_module.hpp"
 #include "game/flow/game_flow_module.hpp"
 #include "game/flow/title_screens_module.hpp"
+#include "game/hud/hud_module.hpp"
 #include "game/menus/game_menus_module.hpp"
 #include "game/player/game_player_module.hpp"
 
@@ -56,6 +57,7 @@ void installModules(ink::Engine& engine) {
   installGameMenus();
   installGameFlow();
   installTitleScreens();
+  installHud();
   installGamePlayer();
 }
 

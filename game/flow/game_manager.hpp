@@ -17,14 +17,23 @@
 #include "framework/ui/ui_hub.hpp"
 #include "game/flow/chapter_manager.hpp"
 #include "game/flow/generic_loader_data_vo.hpp"
+#include "game/audio/audio_object_handle.hpp"
+#include "game/hud/objective_constants.hpp"
 
 class AchievementManager;
 class AudioManager;
+class GameMenuController;
+class DialogueDataVO;
+class MainCrosshairController;
+class MainSubtitlesController;
+class ObjectiveDataVO;
+class ObjectivesController;
 class GameCamera;
 class GenericLoaderController;
 class PlayerController;
 class ScreenBlockerController;
 namespace QEL::UI {
+class BaseUIController;
 class UIManager;
 }
 
@@ -48,6 +57,8 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   std::shared_ptr<ChapterManager> ChapterOne;
   std::shared_ptr<ChapterManager> ChapterTwo;
 
+  // Chapter scripts record their progress here; nothing in the game reads it back.
+  ChapterObjectives CurrentObjective = ChapterObjectives::NONE;
   std::string CurrentChapter;
   bool hasChapterTwo_SavePoint = false;
   bool isDead = false;
@@ -57,9 +68,10 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   bool isPauseReady() const override { return isPauseReady_; }
   void LockPause() { isPauseReady_ = false; }
   void UnlockPause() { isPauseReady_ = true; }
-  // Only the flag for now; the pause menu joins these with its screen.
-  void Pause() override { isPaused_ = true; }
-  void Unpause() override { isPaused_ = false; }
+  // Opens the pause menu; nothing while one is up.
+  void Pause() override;
+  // Starts the pause menu's exit; nothing without one. The menu is forgotten once it has played out.
+  void Unpause() override;
   QEL::Core::AssetManager* UIAssets() override { return AssetManager.get(); }
 
   // ChapterTwo for TWO, otherwise ChapterOne.
@@ -87,6 +99,26 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   // The chapter title card; it removes itself after its sequence.
   void ShowChapterTitle(const std::string& chapter, const std::string& title, bool showBlocker);
 
+  // Plays the line as queued dialogue with the record's pitch, priority and volume, and queues its subtitle (which
+  // lasts the clip's length over the pitch) when subtitles are on. A line without a clip shows no subtitle.
+  AudioObjectHandle ShowDialogue(const std::shared_ptr<DialogueDataVO>& dataVO);
+  // Queues a subtitle on the overlay (shown on first use and kept) when subtitles are on.
+  void ShowSubtitles(const std::string& text, float duration, bool isTrimmed);
+
+  // Makes `data` the current objective and shows it, after any panel still up has left at once.
+  void ShowObjective(std::shared_ptr<ObjectiveDataVO> data);
+  // Shows the current objective again under "Current Objective:", to stay until killed; nothing without one.
+  void ShowCurrentObjective();
+  // Forgets the panel and the current objective without disposing either.
+  void ClearObjective();
+  const std::shared_ptr<ObjectiveDataVO>& CurrentObjectiveRecord() const { return m_CurrentObjective; }
+
+  // All three follow the crosshair setting: with it off, ShowCrosshair removes the crosshair and HideCrosshair
+  // does nothing.
+  void ShowCrosshair();
+  void HideCrosshair();
+  void KillCrosshair();
+
   // The hub outlives every reset, and each reset disposes what that boot built: disposal runs every time.
   void Dispose() override {
     IsDisposed = false;
@@ -102,6 +134,10 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   }
   GenericLoaderController* Loader() const;
   ScreenBlockerController* ScreenBlocker() const;
+  GameMenuController* PauseMenu() const;
+  MainCrosshairController* Crosshair() const;
+  MainSubtitlesController* Subtitles() const;
+  ObjectivesController* ObjectivePanel() const;
 
  protected:
   bool isPaused_ = false;
@@ -111,12 +147,25 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   void HandleSceneOnLoaded(GenericLoaderController& sender, const QEL::Core::EventArgs& args);
   void HandleScreenBlockerOnShown(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
   void HandleScreenBlockerOnHidden(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
+  void HandlePauseMenuPlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs& args);
   void ForgetPlayer();
   ScreenBlockerController& RequireScreenBlocker();
+  void HandleShowAfterObjectivePlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs& args);
+  // Replaces a panel still up (it leaves at once, then the current objective is shown) or shows the panel now.
+  void ReplaceObjectivePanel();
+  void ShowObjectivePanel();
+  void DisposeObjective();
+  void DisposeSubtitles();
+  void DisposePauseMenu();
   QEL::UI::UIManager& RequireUIManager() const;
 
   ink::Ref<ScreenBlockerController> m_ScreenBlockerController;
   ink::Ref<GenericLoaderController> m_GenericLoader;
+  ink::Ref<GameMenuController> m_PauseMenu;
+  ink::Ref<MainCrosshairController> m_MainCrosshairController;
+  ink::Ref<MainSubtitlesController> m_MainSubtitlesController;
+  ink::Ref<ObjectivesController> m_ObjectiveController;
+  std::shared_ptr<ObjectiveDataVO> m_CurrentObjective;
   std::function<void()> m_BlockerOnShow;
   std::function<void()> m_BlockerOnHide;
 };
