@@ -179,8 +179,8 @@ TEST_F(PlayerMovement, APausedGameHoldsThePlayerStill) {
   script->axis("Vertical", 1).axis("Mouse X", 1);
   physicsSteps(10);
   EXPECT_EQ(player().node().position(), start);
-  hub().Unpause();
-  physicsSteps(5);
+  hub().Unpause();  // the player is let go once the menu has played out (0.5 s)
+  physicsSteps(40);
   EXPECT_GT(glm::distance(player().node().position(), start), 0.1f);
 }
 
