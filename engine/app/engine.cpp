@@ -140,6 +140,8 @@ void Engine::tick(double unscaledDelta) {
   world_->processDestroys();
   scenes_->endOfFrame();
   world_->processDestroys();
+  // Changes nobody saved still reach the disk within the frame, so a crash cannot lose them.
+  if (prefs_ && prefs_->hasUnsavedChanges()) prefs_->save();
   time_.endFrame();
 }
 

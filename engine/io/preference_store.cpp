@@ -96,7 +96,10 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view de
   return v ? *v : std::string(defaultValue);
 }
 
-void PreferenceStore::setInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void PreferenceStore::setInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), value);
+  unsaved_ = true;
+}
 
 void PreferenceStore::setFloat(std::string_view key, float value) {
   if (!std::isfinite(value)) {
@@ -105,21 +108,30 @@ void PreferenceStore::setFloat(std::string_view key, float value) {
     return;
   }
   values_.insert_or_assign(std::string(key), value);
+  unsaved_ = true;
 }
 
 void PreferenceStore::setString(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));
+  unsaved_ = true;
 }
 
 bool PreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void PreferenceStore::deleteKey(std::string_view key) {
-  if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  if (const auto it = values_.find(key); it != values_.end()) {
+    values_.erase(it);
+    unsaved_ = true;
+  }
 }
 
-void PreferenceStore::deleteAll() { values_.clear(); }
+void PreferenceStore::deleteAll() {
+  unsaved_ = unsaved_ || !values_.empty();
+  values_.clear();
+}
 
 bool PreferenceStore::save() {
+  unsaved_ = false;  // a failed write is logged once per change, not retried every frame
   json doc = json::object();
   for (const auto& [key, value] : values_) {
     std::visit(

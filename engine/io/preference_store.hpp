@@ -26,6 +26,8 @@ class PreferenceStore {
   void deleteAll();
   // Writes the file atomically; false (logged) when it cannot.
   bool save();
+  // Whether a change was made since the last save (the engine saves such changes at the end of the frame).
+  bool hasUnsavedChanges() const { return unsaved_; }
   const std::filesystem::path& file() const { return file_; }
 
  private:
@@ -33,6 +35,7 @@ class PreferenceStore {
   void load();
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
+  bool unsaved_ = false;
 };
 
 }  // namespace ink

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/app/engine.hpp"
 #include "engine/log/log.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -170,6 +171,21 @@ TEST_F(PreferenceStoreTest, ValuesJsonCannotHoldAreHandled) {
   EXPECT_EQ(reloaded.getFloat("gamma"), 2.2f);
   EXPECT_EQ(reloaded.getString("broken"), "ok\xEF\xBF\xBD");  // replacement character
   EXPECT_EQ(log_.count(LogLevel::Error), 0);
+}
+
+// A change nobody saved (the full-screen switch, for one) still reaches the disk within its frame.
+TEST_F(PreferenceStoreTest, TheEngineSavesUnsavedChangesAtTheEndOfTheFrame) {
+  EngineConfig config;
+  config.contentRoot = dir_.path();
+  config.prefsFile = file();
+  config.headless = true;
+  Engine engine(config);
+  engine.prefs().setInt("FULLSCREEN", 0);
+  EXPECT_TRUE(engine.prefs().hasUnsavedChanges());
+  EXPECT_FALSE(fs::exists(file()));
+  engine.tick(1.0 / 60.0);
+  EXPECT_FALSE(engine.prefs().hasUnsavedChanges());
+  EXPECT_EQ(PreferenceStore(file()).getInt("FULLSCREEN", 1), 0);
 }
 
 }  // namespace
