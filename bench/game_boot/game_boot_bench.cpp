@@ -1,13 +1,10 @@
 // A cold boot headless: engine and modules up, the first scene built, its services made, until the first frame
-// of the main menu has run.
+// of the main menu (or of the first screen shown over it) has run.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <functional>
 
-#include "app/modules.hpp"
-#include "engine/app/engine.hpp"
-#include "engine/log/log.hpp"
+#include "bench/support/shipped_game.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "game/flow/game_manager.hpp"
@@ -16,71 +13,44 @@
 
 namespace {
 
-void BM_BootToMainMenu(benchmark::State& state) {
-  ink::log::setConsoleEnabled(false);
-  const auto scratch = std::filesystem::temp_directory_path() / "inktide-boot-bench";
-  setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
-  setenv("XDG_STATE_HOME", scratch.c_str(), 1);
-  int frames = 0;
-  for (auto _ : state) {
-    ink::EngineConfig config;
-    config.contentRoot = std::filesystem::path(INKTIDE_SOURCE_DIR) / "content";
-    ink::Engine engine(config);
-    inktide::installModules(engine);
-    engine.scenes().loadScene("InitializeGame");
-    frames = 0;
-    while (engine.scenes().activeScene().name() != "MainMenu" && frames < 10) {
-      engine.tick(1.0 / 60.0);
-      ++frames;
-    }
-    engine.tick(1.0 / 60.0);  // the main menu's first frame
-    state.PauseTiming();
-    GameManager::ResetInstanceForTests();
-    state.ResumeTiming();
-  }
-  state.counters["frames"] = frames + 1;
-  std::filesystem::remove_all(scratch);
-}
-BENCHMARK(BM_BootToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
+constexpr double kFrame = 1.0 / 60.0;
+
+bool onMainMenu(ink::Engine& engine) { return engine.scenes().activeScene().name() == "MainMenu"; }
 
 template <class Screen>
-bool screenShown() {
+bool screenShown(ink::Engine& engine) {
   QEL::UI::UIManager* manager = GameManager::Instance().UIManager.get();
-  if (!manager) return false;
+  if (!onMainMenu(engine) || !manager) return false;
   for (ink::Transform* child : manager->Layer("VIEW").node().children())
     if (child->gameObject().getComponent<Screen>()) return true;
   return false;
 }
 
-// A boot until the first screen has been shown over the main menu and drawn one frame: the splash on a cold start,
-// the title after a return to the main menu.
-void BM_BootToFirstScreen(benchmark::State& state, bool gameLoaded) {
-  const auto shown = gameLoaded ? screenShown<TitleScreenController> : screenShown<SplashScreenController>;
-  ink::log::setConsoleEnabled(false);
-  const auto scratch = std::filesystem::temp_directory_path() / "inktide-boot-bench";
-  setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
-  setenv("XDG_STATE_HOME", scratch.c_str(), 1);
+// Boots until `ready` holds (at most 10 frames), then runs the frame after it.
+void BootUntil(benchmark::State& state, bool gameLoaded, const std::function<bool(ink::Engine&)>& ready) {
+  ink::bench::ScratchUserFolders folders("inktide-boot-bench");
   int frames = 0;
   for (auto _ : state) {
-    ink::EngineConfig config;
-    config.contentRoot = std::filesystem::path(INKTIDE_SOURCE_DIR) / "content";
-    ink::Engine engine(config);
-    inktide::installModules(engine);
+    auto engine = ink::bench::shippedGameEngine();
     GameManager::Instance().isGameLoaded = gameLoaded;
-    engine.scenes().loadScene("InitializeGame");
-    frames = 0;
-    while (!(engine.scenes().activeScene().name() == "MainMenu" && shown()) && frames < 10) {
-      engine.tick(1.0 / 60.0);
-      ++frames;
-    }
-    engine.tick(1.0 / 60.0);  // the screen's first frame
+    engine->scenes().loadScene("InitializeGame");
+    for (frames = 0; !ready(*engine) && frames < 10; ++frames) engine->tick(kFrame);
+    engine->tick(kFrame);
     state.PauseTiming();
-    if (!shown()) state.SkipWithError("the screen was not shown");
+    if (!ready(*engine)) state.SkipWithError("the boot did not get there in 10 frames");
+    engine.reset();
     GameManager::ResetInstanceForTests();
     state.ResumeTiming();
   }
   state.counters["frames"] = frames + 1;
-  std::filesystem::remove_all(scratch);
+}
+
+void BM_BootToMainMenu(benchmark::State& state) { BootUntil(state, false, onMainMenu); }
+BENCHMARK(BM_BootToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The splash on a cold start, the title after a return to the main menu.
+void BM_BootToFirstScreen(benchmark::State& state, bool gameLoaded) {
+  BootUntil(state, gameLoaded, gameLoaded ? screenShown<TitleScreenController> : screenShown<SplashScreenController>);
 }
 BENCHMARK_CAPTURE(BM_BootToFirstScreen, Title, true)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_BootToFirstScreen, Splash, false)->Unit(benchmark::kMillisecond)->Iterations(10);

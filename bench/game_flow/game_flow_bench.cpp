@@ -6,14 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
-#include "app/modules.hpp"
-#include "engine/app/engine.hpp"
+#include "bench/support/shipped_game.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/log/log.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/generic_loader_controller.hpp"
@@ -23,10 +19,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 std::unique_ptr<ink::Engine> bootedEngine() {
-  ink::EngineConfig config;
-  config.contentRoot = std::filesystem::path(INKTIDE_SOURCE_DIR) / "content";
-  auto engine = std::make_unique<ink::Engine>(config);
-  inktide::installModules(*engine);
+  auto engine = ink::bench::shippedGameEngine();
   engine->scenes().loadScene("InitializeGame");
   for (int i = 0; i < 10 && engine->scenes().activeScene().name() != "MainMenu"; ++i) engine->tick(kFrame);
   return engine;
@@ -38,10 +31,7 @@ bool loaderHidden() {
 }
 
 void BM_ChapterLoadBehindTheLoader(benchmark::State& state) {
-  ink::log::setConsoleEnabled(false);
-  const auto scratch = std::filesystem::temp_directory_path() / "inktide-flow-bench";
-  setenv("XDG_CONFIG_HOME", scratch.c_str(), 1);
-  setenv("XDG_STATE_HOME", scratch.c_str(), 1);
+  ink::bench::ScratchUserFolders folders("inktide-flow-bench");
   int frames = 0;
   double longestFrameMs = 0;
   for (auto _ : state) {
@@ -65,7 +55,6 @@ void BM_ChapterLoadBehindTheLoader(benchmark::State& state) {
   state.counters["frames"] = frames;
   state.counters["game_seconds"] = frames * kFrame;
   state.counters["longest_frame_ms"] = longestFrameMs;
-  std::filesystem::remove_all(scratch);
 }
 // Argument 1: the first load from the title, with the controls picture; 0: a reload after a death, without it.
 BENCHMARK(BM_ChapterLoadBehindTheLoader)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -44,6 +44,9 @@ class Collider : public Behaviour {
 
   bool isTrigger() const { return m_IsTrigger; }
   void setTrigger(bool trigger);
+  // A trigger that reports particles tells ParticleTriggerListeners each fixed step how many particles are inside it.
+  bool reportsParticles() const { return m_ReportsParticles; }
+  void setReportsParticles(bool reports) { m_ReportsParticles = reports; }
   const glm::vec3& center() const { return m_Center; }
   void setCenter(const glm::vec3& center);
   const PhysicMaterial& material() const { return m_Material; }
@@ -62,6 +65,7 @@ class Collider : public Behaviour {
     f.field("m_IsTrigger", &Collider::m_IsTrigger);
     f.field("m_Center", &Collider::m_Center);
     f.field("m_Material", &Collider::m_Material);
+    f.field("m_ReportsParticles", &Collider::m_ReportsParticles);
   }
 
   // The shape to build; sizes are as configured (validated by the world).
@@ -72,6 +76,7 @@ class Collider : public Behaviour {
   void changed();
 
   bool m_IsTrigger = false;
+  bool m_ReportsParticles = false;
   glm::vec3 m_Center{0.0f};
   PhysicMaterial m_Material;
   physics::Body* body_ = nullptr;  // owned by the physics world

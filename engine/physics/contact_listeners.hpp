@@ -28,4 +28,12 @@ class ControllerHitListener {
   virtual void onControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 };
 
+// Called each fixed step, on the trigger's object and on the particle system's object, for every particle system with
+// particles inside a trigger collider that reports particles, or with particles gone from it since the step before.
+class ParticleTriggerListener {
+ public:
+  virtual ~ParticleTriggerListener() = default;
+  virtual void onParticleTrigger(const ParticleTriggerReport& /*report*/) {}
+};
+
 }  // namespace ink

@@ -14,6 +14,7 @@ class Rigidbody;
 class GameObject;
 class Transform;
 class CharacterController;
+class Behaviour;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
@@ -71,6 +72,15 @@ struct ControllerColliderHit {
   glm::vec3 moveDirection{0.0f};
   float moveLength = 0.0f;
   GameObject& gameObject() const;
+};
+
+// One fixed step's count of one particle system's particles in a trigger that reports particles.
+struct ParticleTriggerReport {
+  Collider* trigger = nullptr;
+  Behaviour* particleSystem = nullptr;  // the particle system component
+  int inside = 0;   // live particles inside now
+  int entered = 0;  // inside now but not at the step before (emitted inside counts as entering)
+  int exited = 0;   // inside at the step before but not now (gone out, or expired)
 };
 
 }  // namespace ink

@@ -35,7 +35,7 @@ RaycastHit toHit(const physics::SweepHit& h, const glm::vec3& point, float dista
   hit.normal = h.normal;
   hit.distance = distance;
   hit.collider = h.collider;
-  hit.rigidbody = h.collider ? h.collider->attachedRigidbody() : nullptr;
+  hit.rigidbody = h.rigidbody;
   return hit;
 }
 
@@ -107,6 +107,8 @@ void PhysicsWorld::step(float dt) {
   impl_->writeBack();
   ++impl_->stepCount;
   impl_->contacts.collect(impl_->dispatcher);
+  if (Engine* engine = Engine::tryCurrent())
+    if (auto* source = engine->findService<ParticleVolumeSource>()) impl_->particles.update(*impl_, *source);
 }
 
 void PhysicsWorld::syncTransforms() { impl_->sync(); }

@@ -93,6 +93,7 @@ void ParticleSystem::emitOne() {
       break;
   }
   Particle p;
+  p.id = nextId_++;
   p.lifetime = std::max(pick(rng_, startLifetime), 1e-4f);
   const float speed = pick(rng_, startSpeed);
   p.size = pick(rng_, startSize);

@@ -63,6 +63,7 @@ struct Particle {
   float size = 1.0f;
   float age = 0.0f;
   float lifetime = 1.0f;
+  uint32_t id = 0;  // unique within its system for the particle's life: volumes tell arrivals from stayers by it
 };
 
 class ParticleSystem : public Behaviour {
@@ -128,6 +129,7 @@ class ParticleSystem : public Behaviour {
   bool emitting_ = false;
   float time_ = 0.0f;           // within the current cycle
   float rateCarry_ = 0.0f;      // fractional particles owed by the rate
+  uint32_t nextId_ = 0;
   int slot_ = -1;
 };
 

@@ -35,6 +35,7 @@ void WorldImpl::addCollider(Collider& c) {
   }
   auto body = std::make_unique<Body>();
   body->node = &c.transform();
+  body->owner = &c.gameObject();
   body->colliders.push_back(&c);
   body->controller = dynamic_cast<CharacterController*>(&c) != nullptr;
   body->trigger = c.isTrigger() && !body->controller;
@@ -60,6 +61,7 @@ void WorldImpl::addRigidbody(Rigidbody& rb) {
   auto owned = std::make_unique<Body>();
   Body& body = *owned;
   body.node = &rb.transform();
+  body.owner = &rb.gameObject();
   body.rigidbody = &rb;
   rb.body_ = &body;
   bodies.push_back(std::move(owned));

@@ -6,12 +6,14 @@ namespace ink::physics {
 namespace {
 
 constexpr int kSlideIterations = 4;
+constexpr int kPushIterations = 4;  // a corner needs two; more means something keeps it wedged
+constexpr float kPenetration = 1e-4f;  // shallower overlaps are contact, left to the sweeps
 constexpr float kTiny = 1e-6f;
 const glm::quat kUpright(1, 0, 0, 0);
 
 }  // namespace
 
-CapsuleMover::CapsuleMover(const WorldImpl& world, const QueryFilter& filter, const CapsuleSpec& spec)
+CapsuleMover::CapsuleMover(WorldImpl& world, const QueryFilter& filter, const CapsuleSpec& spec)
     : world_(world),
       filter_(filter),
       spec_(spec),
@@ -19,6 +21,17 @@ CapsuleMover::CapsuleMover(const WorldImpl& world, const QueryFilter& filter, co
       cosLimit_(std::cos(glm::radians(std::clamp(spec.slopeLimitDegrees, 0.0f, 90.0f)))) {
   filter_.skipStartInside = false;
   filter_.hitTriggers = false;
+}
+
+glm::vec3 CapsuleMover::depenetrate(glm::vec3 centre, MoveOutcome& out) const {
+  // The deepest overlap first: the way out of it usually clears the shallower ones, or they come next.
+  for (int i = 0; i < kPushIterations; ++i) {
+    const auto o = world_.deepestOverlap(shape_, toBt(centre, kUpright), filter_, kPenetration);
+    if (!o) break;
+    centre += o->normal * (o->depth + spec_.skin);
+    out.hits.push_back({0.0f, o->point, o->normal, o->collider});
+  }
+  return centre;
 }
 
 CapsuleMover::Advance CapsuleMover::advance(const glm::vec3& from, const glm::vec3& motion) const {
@@ -97,8 +110,8 @@ bool CapsuleMover::walkableUnder(const SweepHit& hit, const glm::vec3& centre) c
 
 MoveOutcome CapsuleMover::move(const glm::vec3& centre, const glm::vec3& delta, bool wasGrounded) const {
   const glm::vec3 sideways(delta.x, 0.0f, delta.z);
-  glm::vec3 position = centre;
   MoveOutcome out;
+  glm::vec3 position = depenetrate(centre, out);
   if (delta.y > 0.0f) position = moveVertically(position, delta.y, out);
   const float fall = std::max(0.0f, -delta.y);
   if (glm::length(sideways) > kTiny && spec_.stepOffset > 0.0f && wasGrounded && delta.y <= 0.0f) {

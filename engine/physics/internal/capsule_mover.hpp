@@ -1,5 +1,6 @@
 #pragma once
-// Collide-and-slide of an upright capsule through the world: step up, slide sideways, settle down.
+// Collide-and-slide of an upright capsule through the world: out of anything it was put into, step up, slide
+// sideways, settle down.
 #include <vector>
 
 #include "engine/physics/internal/world_impl.hpp"
@@ -22,7 +23,7 @@ struct MoveOutcome {
 
 class CapsuleMover {
  public:
-  CapsuleMover(const WorldImpl& world, const QueryFilter& filter, const CapsuleSpec& spec);
+  CapsuleMover(WorldImpl& world, const QueryFilter& filter, const CapsuleSpec& spec);
   MoveOutcome move(const glm::vec3& centre, const glm::vec3& delta, bool wasGrounded) const;
 
  private:
@@ -30,6 +31,8 @@ class CapsuleMover {
     glm::vec3 position;
     std::optional<SweepHit> hit;
   };
+  // Pushes the capsule out of solids it sinks into (warped there, or something moved into it), to the skin's gap.
+  glm::vec3 depenetrate(glm::vec3 centre, MoveOutcome& out) const;
   // Moves along `motion` until a solid, stopping the skin short of it.
   Advance advance(const glm::vec3& from, const glm::vec3& motion) const;
   glm::vec3 slideSideways(glm::vec3 position, const glm::vec3& motion, MoveOutcome& out) const;
@@ -38,10 +41,10 @@ class CapsuleMover {
   bool walkableUnder(const SweepHit& hit, const glm::vec3& centre) const;
   bool walkable(const glm::vec3& normal) const { return normal.y >= cosLimit_; }
 
-  const WorldImpl& world_;
+  WorldImpl& world_;
   QueryFilter filter_;
   CapsuleSpec spec_;
-  btCapsuleShape shape_;
+  mutable btCapsuleShape shape_;  // Bullet's contact test takes it non-const
   float cosLimit_;
 };
 

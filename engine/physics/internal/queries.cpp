@@ -24,7 +24,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     hit.fraction = r.m_hitFraction;
     hit.normal = n;
     hit.point = toGlm(r.m_hitPointLocal);
-    hit.collider = bodyOf(r.m_hitCollisionObject)->colliderAt(childIndex(r.m_localShapeInfo));
+    const Body* body = bodyOf(r.m_hitCollisionObject);
+    hit.collider = body->colliderAt(childIndex(r.m_localShapeInfo));
+    hit.rigidbody = body->rigidbody;
     found = true;
     return m_closestHitFraction;
   }
@@ -55,6 +57,31 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> found;
 };
 
+struct DeepestCollector : btCollisionWorld::ContactResultCallback {
+  DeepestCollector(const QueryFilter& f, const btCollisionObject& p, float least) : filter(f), probe(p) {
+    deepest.depth = least;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.accepts(proxyBody(proxy)); }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (-cp.getDistance() <= deepest.depth) return 0;
+    // Bullet's normal points from the second object towards the first.
+    const bool first = w0->getCollisionObject() == &probe;
+    const Body* body = bodyOf((first ? w1 : w0)->getCollisionObject());
+    if (!body) return 0;
+    deepest.depth = -cp.getDistance();
+    deepest.normal = toGlm(first ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
+    deepest.point = toGlm(first ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA());
+    deepest.collider = body->colliderAt(first ? index1 : index0);
+    found = true;
+    return 0;
+  }
+  const QueryFilter& filter;
+  const btCollisionObject& probe;
+  Overlap deepest;
+  bool found = false;
+};
+
 }  // namespace
 
 std::optional<SweepHit> WorldImpl::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
@@ -72,6 +99,17 @@ std::vector<Collider*> WorldImpl::overlap(btCollisionShape& shape, const btTrans
   OverlapCollector cb(filter, probe, 0.0f);
   world.contactTest(&probe, cb);
   return std::move(cb.found);
+}
+
+std::optional<Overlap> WorldImpl::deepestOverlap(btCollisionShape& shape, const btTransform& pose,
+                                                 const QueryFilter& filter, float least) {
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(pose);
+  DeepestCollector cb(filter, probe, least);
+  world.contactTest(&probe, cb);
+  if (!cb.found) return std::nullopt;
+  return cb.deepest;
 }
 
 bool WorldImpl::touchingSolid(const Body& body) {

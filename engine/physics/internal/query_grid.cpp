@@ -82,38 +82,57 @@ void QueryGrid::walk(const glm::vec3& from, const glm::vec3& to, TestFn test, vo
     stamp_ = 1;
   }
   const glm::vec3 delta = to - from;
+  // Slab tests without early exits: the CPU keeps fetching the next entries while it waits for this one. An axis the
+  // segment does not move along (rays straight down, mostly) only asks whether the start lies in the slab.
   glm::vec3 inverse;
-  for (int i = 0; i < 3; ++i) inverse[i] = std::abs(delta[i]) > 1e-12f ? 1.0f / delta[i] : INFINITY;
+  bool flat[3], anyFlat = false;
+  for (int i = 0; i < 3; ++i) {
+    flat[i] = std::abs(delta[i]) <= 1e-12f;
+    anyFlat |= flat[i];
+    inverse[i] = flat[i] ? 0.0f : 1.0f / delta[i];
+  }
   float nearest = 1.0f;
-  // Whether the segment meets the bounds before `nearest` (or starts inside them).
-  auto reaches = [&](const Entry& e) {
-    float t0 = 0.0f, t1 = nearest;
-    for (int i = 0; i < 3; ++i) {
-      if (std::isinf(inverse[i])) {
+  // Whether the part [begin, end] of the segment meets the bounds.
+  auto meets = [&](const Entry& e, float begin, float end) {
+    const glm::vec3 a = (e.lo - from) * inverse, b = (e.hi - from) * inverse;
+    glm::vec3 enter = glm::min(a, b), exit = glm::max(a, b);
+    if (anyFlat)
+      for (int i = 0; i < 3; ++i) {
+        if (!flat[i]) continue;
         if (from[i] < e.lo[i] || from[i] > e.hi[i]) return false;
-        continue;
+        enter[i] = begin;
+        exit[i] = end;
       }
-      float a = (e.lo[i] - from[i]) * inverse[i], b = (e.hi[i] - from[i]) * inverse[i];
-      if (a > b) std::swap(a, b);
-      t0 = std::max(t0, a);
-      t1 = std::min(t1, b);
-      if (t0 > t1) return false;
-    }
-    return true;
+    return std::max({begin, enter.x, enter.y, enter.z}) <= std::min({end, exit.x, exit.y, exit.z});
   };
-  for (size_t i = 0; i < large_.size(); ++i)
-    if (reaches(large_[i])) nearest = test(context, *large_[i].body);
-  walkCells({from.x, from.z}, {delta.x, delta.z}, kCellSize, occupied_, [&](int x, int z, float enter, float) {
+  // Whether the segment meets the bounds before `nearest` (or starts inside them).
+  auto reaches = [&](const Entry& e) { return meets(e, 0.0f, nearest); };
+  // The part [0, covered] of the segment has been offered to the large bodies: each is tested once, from where the
+  // walk first finds the segment in its bounds on.
+  float covered = 0.0f;
+  auto testLarge = [&](float upTo) {
+    upTo = std::min(upTo, nearest);
+    for (const Entry& e : large_) {
+      Body& body = *e.body;
+      if (body.queryStamp == stamp_ || !meets(e, covered, upTo)) continue;
+      body.queryStamp = stamp_;
+      nearest = test(context, body, covered, 1.0f);
+    }
+    covered = upTo;
+  };
+  walkCells({from.x, from.z}, {delta.x, delta.z}, kCellSize, occupied_, [&](int x, int z, float enter, float exit) {
     if (enter > nearest) return false;
+    testLarge(exit);
     for (const Entry& e : slot(x, z)) {
       if (!reaches(e)) continue;
       Body& body = *e.body;
       if (body.queryStamp == stamp_) continue;
       body.queryStamp = stamp_;
-      nearest = test(context, body);
+      nearest = test(context, body, 0.0f, 1.0f);
     }
     return true;
   });
+  testLarge(1.0f);  // what lies past the filed cells, or all of it when the segment meets none
 }
 
 }  // namespace ink::physics

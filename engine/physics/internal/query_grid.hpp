@@ -25,17 +25,21 @@ class QueryGrid {
   void place(Body& body, const glm::vec3& lo, const glm::vec3& hi);
   void remove(Body& body);
 
-  // Calls `test(body)` for each body whose bounds the segment crosses before the nearest hit so far, large ones first,
-  // then by cell along the segment; `test` returns the nearest hit fraction so far (1 when none), and the walk stops
-  // once the next cell starts beyond it.
+  // Calls `test(body, begin, end)` once for each body whose bounds the segment crosses before the nearest hit so far,
+  // cell by cell along the segment; `test` returns the nearest hit fraction so far (1 when none), and the walk stops
+  // once the next cell starts beyond it. Large bodies are tested when the walk first reaches a cell where the segment
+  // is in their bounds, from there on ([begin, end]): a mesh under the whole level is not searched at all when a body
+  // nearer on the segment is hit first. Other bodies get the whole segment.
   template <class Test>
   void walk(const glm::vec3& from, const glm::vec3& to, Test&& test) {
     using T = std::remove_reference_t<Test>;
-    walk(from, to, [](void* t, Body& b) -> float { return (*static_cast<T*>(t))(b); }, &test);
+    walk(from, to, [](void* t, Body& b, float begin, float end) -> float {
+      return (*static_cast<T*>(t))(b, begin, end);
+    }, &test);
   }
 
  private:
-  using TestFn = float (*)(void*, Body&);  // no std::function: a ray must not allocate
+  using TestFn = float (*)(void*, Body&, float, float);  // no std::function: a ray must not allocate
   void walk(const glm::vec3& from, const glm::vec3& to, TestFn test, void* context);
 
   static constexpr int kWrap = 128;  // slots per axis: 512 m before cells share a slot
@@ -57,7 +61,7 @@ class QueryGrid {
   std::vector<Entry> large_;
   std::unordered_map<const Body*, Range> ranges_;
   CellRect occupied_;  // cells ever used (grows only): rays are clipped to it
-  uint32_t stamp_ = 0;
+  uint16_t stamp_ = 0;  // bodies' visit marks are as narrow, to keep a body's ray data in one cache line
 };
 
 }  // namespace ink::physics

@@ -8,7 +8,6 @@
 #include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <glm/geometric.hpp>
 
-long gTCells, gTTested, gTris;
 namespace ink::physics {
 namespace {
 
@@ -128,12 +127,13 @@ const TriangleGrid::Triangle* TriangleGrid::testCell(const Cell& cell, const glm
   return found;
 }
 
-bool TriangleGrid::cast(const glm::vec3& from, const glm::vec3& to, float after, float before, Hit& hit) const {
+bool TriangleGrid::cast(const glm::vec3& from, const glm::vec3& to, float after, float begin, float before,
+                        Hit& hit) const {
   if (filed_.empty()) return false;
   const glm::vec3 d = to - from;
   // Only the part of the segment inside the mesh's bounds is walked: a ray passing high over a ground mesh crosses
   // many cells without meeting any triangle.
-  float t0 = 0.0f, t1 = before;
+  float t0 = begin, t1 = before;
   for (int i = 0; i < 3; ++i) {
     if (d[i] == 0.0f) {
       if (from[i] < lo_[i] || from[i] > hi_[i]) return false;

@@ -29,8 +29,9 @@ class TriangleGrid {
   // The triangles of a Bullet mesh, in the mesh's own frame; null when it has none.
   static std::unique_ptr<TriangleGrid> fromMesh(const btStridingMeshInterface& mesh);
 
-  // The nearest triangle the segment from→to (mesh frame) crosses at a fraction in (after, before).
-  bool cast(const glm::vec3& from, const glm::vec3& to, float after, float before, Hit& hit) const;
+  // The nearest triangle the segment from→to (mesh frame) crosses at a fraction in (after, before), searching the
+  // cells from fraction `begin` on.
+  bool cast(const glm::vec3& from, const glm::vec3& to, float after, float begin, float before, Hit& hit) const;
 
  private:
   glm::vec2 flat(const glm::vec3& p) const { return {p[u_] - origin_.x, p[v_] - origin_.y}; }

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/internal/contact_tracker.hpp"
+#include "engine/physics/internal/particle_tracker.hpp"
 #include "engine/physics/internal/query_grid.hpp"
 #include "engine/physics/internal/triangle_grid.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -18,10 +19,30 @@ namespace ink::physics {
 
 // One Bullet collision object: a collider's own (static, trigger or controller), or a rigidbody's compound of its
 // solid colliders.
-struct Body {
+struct alignas(64) Body {
+  // The first cache line is all a ray reaching the body's bounds reads unless it hits: the grid's visit mark and,
+  // for a body that is one box, that box (world-to-box rotation rows and translation, then half extents); a static
+  // mesh keeps its world-to-mesh transform there.
+  uint16_t queryStamp = 0;
+  int8_t rayBoxChild = -1;  // the compound child the box is, -1 for the body's own shape
+  bool hasRayBox = false;
+  float rayBox[15];  // with the three fields above, exactly 64 bytes
+  btTransform rayToLocal() const {
+    const float* r = rayBox;
+    return btTransform(btMatrix3x3(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]), btVector3(r[9], r[10], r[11]));
+  }
+  btVector3 rayBoxHalf() const { return {rayBox[12], rayBox[13], rayBox[14]}; }
+
+  // The second line holds what a query asks of a body it hits.
   Transform* node = nullptr;       // the transform the body follows
+  GameObject* owner = nullptr;     // the node's object
   Rigidbody* rigidbody = nullptr;  // set for a rigidbody's body
+  Collider* rayBoxCollider = nullptr;  // the collider the ray box is
   std::vector<Collider*> colliders;
+  bool trigger = false;
+  bool dynamic = false;     // moved by the simulation
+  bool controller = false;
+  bool inWorld = false;
   std::vector<Collider*> children;  // the collider of each compound child (rigidbodies)
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btTriangleMesh>> meshes;
@@ -31,12 +52,7 @@ struct Body {
   glm::vec3 builtScale{1.0f};
   uint32_t syncedVersion = 0;
   int layer = 0;
-  bool trigger = false;
-  bool dynamic = false;     // moved by the simulation
-  bool controller = false;
-  bool inWorld = false;
   bool badPoseLogged = false;
-  uint32_t queryStamp = 0;  // the query grid's visit mark
   // Interpolation of the rendered pose between the last two steps.
   glm::vec3 previousPosition{0.0f}, currentPosition{0.0f};
   glm::quat previousRotation{1, 0, 0, 0}, currentRotation{1, 0, 0, 0};
@@ -67,7 +83,7 @@ struct QueryFilter {
   bool accepts(const Body* body) const {
     // The node's current layer: a layer set since the last step already counts.
     return body && body != ignore && (hitTriggers || !body->trigger) &&
-           mask.contains(body->node->gameObject().layer()) && !(ignoreUnder && body->node->isChildOf(*ignoreUnder));
+           mask.contains(body->owner->layer()) && !(ignoreUnder && body->node->isChildOf(*ignoreUnder));
   }
 };
 
@@ -75,6 +91,15 @@ struct SweepHit {
   float fraction = 1.0f;
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f};
+  Collider* collider = nullptr;
+  Rigidbody* rigidbody = nullptr;  // the collider's, read from the body hit
+};
+
+// How deep a shape sinks into a collider, and the way out of it.
+struct Overlap {
+  glm::vec3 normal{0.0f};  // unit, out of the collider
+  float depth = 0.0f;
+  glm::vec3 point{0.0f};
   Collider* collider = nullptr;
 };
 
@@ -109,10 +134,16 @@ struct WorldImpl {
   // Queries (queries.cpp).
   std::optional<SweepHit> ray(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) const;
   std::vector<SweepHit> rayAll(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) const;
+  // What rayAll answers, found the slow way: every body tested, meshes and boxes through Bullet, no grid. The fast
+  // paths are checked against it.
+  std::vector<SweepHit> rayAllEveryBody(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter) const;
   bool touchingSolid(const Body& body);
   std::optional<SweepHit> sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                                 const QueryFilter& filter) const;
   std::vector<Collider*> overlap(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter);
+  // The deepest of the shape's overlaps at `pose` deeper than `least`, if any.
+  std::optional<Overlap> deepestOverlap(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter,
+                                        float least);
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
@@ -123,12 +154,11 @@ struct WorldImpl {
   uint32_t masks[32];
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   ContactTracker contacts;
+  ParticleTracker particles;
   mutable QueryGrid grid;
-  void placeInGrid(Body& body) const {
-    const btBroadphaseProxy* p = body.object->getBroadphaseHandle();
-    grid.place(body, {p->m_aabbMin.x(), p->m_aabbMin.y(), p->m_aabbMin.z()},
-               {p->m_aabbMax.x(), p->m_aabbMax.y(), p->m_aabbMax.z()});
-  }
+  // Files the body in the query grid by its current bounds and refreshes its ray box (ray_query.cpp); called
+  // wherever a body's pose or shape changes.
+  void placeInGrid(Body& body) const;
   uint32_t stepCount = 0;
   // Bulk additions leave the broadphase trees unbalanced; they are rebuilt before the next step or query.
   mutable int addedSinceOptimize = 0;

@@ -168,5 +168,62 @@ TEST_F(Controllers, SimpleMoveFallsWithGravityAndWalksOnceGrounded) {
   EXPECT_NEAR(cc.velocity().x, 2.0f, 1e-3f);
 }
 
+TEST_F(Controllers, WarpedIntoGeometryItIsPushedOutOnItsNextMove) {
+  struct Case {
+    const char* what;
+    glm::vec3 warp;
+    glm::vec3 pushedTo;  // the centre after one small move
+    float walkedTo;      // x after walking 1 m on along +x
+  } cases[] = {
+      // The wall spans x 2..3: out through the nearer face and blocked there, never through to the far side.
+      {"centre inside a wall", {2.2f, kRestY, 0}, {1.5f, kRestY, 0}, 1.45f},
+      {"side sunk into a wall", {1.7f, kRestY, 0}, {1.5f, kRestY, 0}, 1.45f},
+      {"feet sunk into the floor", {-4, kRestY - 0.6f, 0}, {-4, kRestY, 0}, -3.0f},
+      {"into a wall and the floor", {1.8f, kRestY - 0.3f, 0}, {1.5f, kRestY, 0}, 1.45f},
+  };
+  box("Wall", {2.5f, 1, 0}, {1, 2, 4});
+  for (const Case& c : cases) {
+    CharacterController& cc = controller({-4, kRestY, 0});
+    cc.transform().setPosition(c.warp);
+    cc.move({0, -0.01f, 0});
+    const glm::vec3 p = cc.transform().position();
+    EXPECT_NEAR(p.x, c.pushedTo.x, 0.06f) << c.what;
+    EXPECT_NEAR(p.y, c.pushedTo.y, 0.06f) << c.what;
+    walk(cc, {0.05f, -0.05f, 0}, 20);
+    EXPECT_NEAR(cc.transform().position().x, c.walkedTo, kMargin) << c.what;
+    EXPECT_NEAR(cc.transform().position().y, kRestY, kMargin) << c.what;
+    EXPECT_TRUE(cc.isGrounded()) << c.what;
+    cc.gameObject().setActive(false);
+  }
+}
+
+TEST_F(Controllers, SunkIntoAMeshFloorItRisesBackOnIt) {
+  GameObject& o = GameObject::create("Deck");
+  o.transform().setPosition({0, 2, 0});
+  o.addComponent<MeshCollider>().setMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2});
+  CharacterController& cc = controller({0, 2 + kRestY, 0});
+  cc.transform().setPosition({0, 2 + kRestY - 0.5f, 0});
+  walk(cc, {0, -0.05f, 0}, 3);
+  EXPECT_NEAR(cc.transform().position().y, 2 + kRestY, kMargin);
+  EXPECT_TRUE(cc.isGrounded());
+}
+
+TEST_F(Controllers, AKinematicBodyMovingIntoItPushesItAheadWithoutPassingThrough) {
+  GameObject& pusher = GameObject::create("Pusher");
+  pusher.transform().setPosition({-2, 1, 0});
+  pusher.addComponent<BoxCollider>().setSize({1, 2, 3});
+  pusher.addComponent<Rigidbody>().setKinematic(true);
+  CharacterController& cc = controller({0, kRestY, 0});
+  for (int i = 0; i < 30; ++i) {
+    pusher.transform().setPosition(pusher.transform().position() + glm::vec3(0.15f, 0, 0));
+    cc.move({0, -0.05f, 0});
+    steps(1);
+    const float gap = cc.transform().position().x - (pusher.transform().position().x + 0.5f);
+    ASSERT_GT(gap, 0.5f - 0.01f) << "frame " << i;  // the radius clear of the pusher's face: never inside it
+  }
+  EXPECT_GT(cc.transform().position().x, 2.0f);
+  EXPECT_NEAR(cc.transform().position().y, kRestY, kMargin);
+}
+
 }  // namespace
 }  // namespace ink::test

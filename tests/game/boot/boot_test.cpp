@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/modules.hpp"
 #include "engine/core/world.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/null_display_backend.hpp"
@@ -10,26 +9,13 @@
 #include "game/audio/audio_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "game/flow/game_manager.hpp"
-#include "tests/support/engine_fixture.hpp"
+#include "tests/game/support/game_fixture.hpp"
 
 namespace {
 
 // Boots the shipped first scene headless, as the program does.
-class Boot : public ink::test::EngineTest {
+class Boot : public GameTest {
  protected:
-  ink::EngineConfig config() override {
-    ink::EngineConfig c = EngineTest::config();
-    c.contentRoot = std::filesystem::path(INKTIDE_SOURCE_DIR) / "content";
-    return c;
-  }
-  void SetUp() override {
-    EngineTest::SetUp();
-    inktide::installModules(*engine);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    GameManager::ResetInstanceForTests();
-  }
   void boot() {
     ASSERT_TRUE(engine->scenes().loadScene("InitializeGame"));
     frames(3);

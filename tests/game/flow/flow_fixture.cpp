@@ -1,26 +1,10 @@
 #include "tests/game/flow/flow_fixture.hpp"
 
-#include "app/modules.hpp"
-#include "engine/input/input.hpp"
 #include "engine/scene/scene_manager.hpp"
 
-ink::EngineConfig FlowTest::config() {
-  ink::EngineConfig c = EngineTest::config();
-  c.contentRoot = std::filesystem::path(INKTIDE_SOURCE_DIR) / "content";
-  return c;
-}
-
 void FlowTest::SetUp() {
-  EngineTest::SetUp();
-  inktide::installModules(*engine);
+  GameTest::SetUp();
   engine->scenes().setBlockingLoads(true);
-  script = std::make_shared<ink::ScriptedInput>();
-  engine->service<ink::Input>().setSource(script);
-}
-
-void FlowTest::TearDown() {
-  EngineTest::TearDown();
-  GameManager::ResetInstanceForTests();
 }
 
 void FlowTest::boot() {

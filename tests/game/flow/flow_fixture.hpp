@@ -4,26 +4,19 @@
 #include <functional>
 #include <string>
 
-#include "engine/input/scripted_input.hpp"
-#include "game/flow/game_manager.hpp"
-#include "tests/support/engine_fixture.hpp"
+#include "tests/game/support/game_fixture.hpp"
 
-class FlowTest : public ink::test::EngineTest {
+class FlowTest : public GameTest {
  protected:
   static constexpr double kStep = 1.0 / 40.0;
 
-  ink::EngineConfig config() override;
   void SetUp() override;
-  void TearDown() override;
 
   // Loads "InitializeGame" and runs until the main menu is up.
   void boot();
-  GameManager& hub() { return GameManager::Instance(); }
   std::string activeScene() const;
   float now() const;
   // Steps until `done` holds, at most `maxFrames`; true when it held.
   bool runUntil(const std::function<bool()>& done, int maxFrames);
   void step(int count = 1) { frames(count, kStep); }
-
-  std::shared_ptr<ink::ScriptedInput> script;
 };

@@ -2,46 +2,23 @@
 // Boots the shipped content headless, as the program does, with a scripted input device and helpers to find the
 // screens in their layers and to point and click at them through the UI event system.
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string_view>
 
-#include "app/modules.hpp"
-#include "engine/input/input.hpp"
-#include "engine/input/scripted_input.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "framework/ui/ui_manager.hpp"
-#include "game/flow/game_manager.hpp"
-#include "tests/support/engine_fixture.hpp"
+#include "tests/game/support/game_fixture.hpp"
 
-class ScreensTest : public ink::test::EngineTest {
+class ScreensTest : public GameTest {
  protected:
-  ink::EngineConfig config() override {
-    ink::EngineConfig c = EngineTest::config();
-    c.contentRoot = std::filesystem::path(INKTIDE_SOURCE_DIR) / "content";
-    return c;
-  }
-  void SetUp() override {
-    EngineTest::SetUp();
-    inktide::installModules(*engine);
-    script = std::make_shared<ink::ScriptedInput>();
-    engine->service<ink::Input>().setSource(script);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    GameManager::ResetInstanceForTests();
-  }
-
   void boot(std::string_view scene = "InitializeGame") {
     ASSERT_TRUE(engine->scenes().loadScene(scene));
     frames(2);
   }
   void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
 
-  static GameManager& hub() { return GameManager::Instance(); }
   // The first live screen of type T in a layer, or null.
   template <class T>
   static T* shown(std::string_view layer) {
@@ -71,6 +48,4 @@ class ScreensTest : public ink::test::EngineTest {
     script->release("mouse 0");
     frames(1);
   }
-
-  std::shared_ptr<ink::ScriptedInput> script;
 };

@@ -6,31 +6,23 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
-#include "app/modules.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/sdl_video.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "game/flow/game_manager.hpp"
-#include "tests/support/engine_fixture.hpp"
+#include "tests/game/support/game_fixture.hpp"
 
 namespace {
 
 constexpr int kWidth = 320, kHeight = 180;
 
 // The title screen drawn by the game's renderer into a small hidden window.
-class TitleScreenshot : public ink::test::EngineTest {
+class TitleScreenshot : public GameTest {
  protected:
-  ink::EngineConfig config() override {
-    ink::EngineConfig c = EngineTest::config();
-    c.contentRoot = std::filesystem::path(INKTIDE_SOURCE_DIR) / "content";
-    return c;
-  }
   void SetUp() override {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     std::string why;
     video = ink::VideoSubsystem::acquire(why);
     if (!video) GTEST_SKIP() << "no video driver can be initialised (" << why << ")";
-    inktide::installModules(*engine);
     ink::WindowSettings w;
     w.width = kWidth;
     w.height = kHeight;
@@ -39,11 +31,6 @@ class TitleScreenshot : public ink::test::EngineTest {
     std::string error;
     ASSERT_TRUE(engine->service<ink::Platform>().openWindow(w, error)) << error;
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    GameManager::ResetInstanceForTests();
-  }
-
   // Brightness (0..1) of every pixel, top row first; empty when no image was written.
   std::vector<float> shoot() {
     const auto file = dir.path() / "title.png";
