@@ -108,8 +108,28 @@ TEST_F(Objectives, PausingPinsTheCurrentObjectiveAfterTheShownPanelHasLeftAndItS
   EXPECT_EQ(panels(), std::vector<ObjectivesController*>{pinned});
   EXPECT_FLOAT_EQ(y(*pinned), pinned->motion().originPosition().y);
   // What closing the pause menu does with it.
-  hub().ObjectivePanel()->Hide();
+  hub().HideObjective();
   EXPECT_NEAR(timeUntilGone(now()), 0.5f, 2 * kStep);
+}
+
+TEST_F(Objectives, UnpausingBeforeThePinnedPanelCameUpDropsItButANewObjectiveStillFollows) {
+  hub().ShowObjective(objective("TURN ON THE MACHINE"));
+  step(20);
+  hub().ShowCurrentObjective();
+  step(8);
+  hub().HideObjective();
+  EXPECT_LT(timeUntilGone(now()), 0.6f);
+  step(40);
+  EXPECT_TRUE(panels().empty());
+
+  hub().ShowCurrentObjective();  // paused again, the pinned panel comes up
+  step(20);
+  hub().ShowObjective(objective("DRAIN THE STAIRWELL"));  // the script moves on during the pause
+  step(4);
+  hub().HideObjective();
+  while ((panels().empty() || panels()[0]->m_Objective->text() != "DRAIN THE STAIRWELL") && now() < 60.0f) step();
+  ASSERT_EQ(panels().size(), 1u);
+  EXPECT_EQ(panels()[0]->m_Header->text(), "New Objective:");
 }
 
 TEST_F(Objectives, PausingBeforeAnyObjectiveShowsNoPanel) {
