@@ -17,6 +17,7 @@
 #include "engine/ui/bridge/ui_bridge.hpp"
 #include "engine/ui/ui_module.hpp"
 #include "framework/ui/framework_ui_module.hpp"
+#include "game/achievements/game_achievements_module.hpp"
 #include "game/audio/game_audio_module.hpp"
 #include "game/boot/game_boot_module.hpp"
 #include "game/flow/game_flow_module.hpp"
@@ -50,6 +51,7 @@ void installModules(ink::Engine& engine) {
   // The game's own component types.
   QEL::UI::installFrameworkUi();
   installGameAudio();
+  installGameAchievements();
   installGameBoot();
   installGameMenus();
   installGameFlow();

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/tween/tweens.hpp"
 #include "framework/ui/ui_manager.hpp"
+#include "game/achievements/achievement_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/splash_screen_controller.hpp"
@@ -29,6 +30,10 @@ void InitializeGame::Initialize() {
   hub.AssetManager = std::make_shared<AssetManager>();
   hub.PlayerSettings = std::make_shared<Data::PlayerSettings>();
   hub.PlayerSettings->InitializeResolution();
+  // The trophy client's object first: the achievement manager's back-end talks through it.
+  hub.AssetManager->CreateAsset("Managers/GameJoltManager");
+  hub.AchievementManager = std::make_shared<::AchievementManager>();
+  hub.AchievementManager->Init();
   hub.AudioManager = ink::Ref<::AudioManager>(::AudioManager::Create());
   ink::tween::resetDefaults();
   hub.ChapterOne = std::make_shared<ChapterManager>(Chapters::ONE);

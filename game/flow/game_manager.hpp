@@ -20,6 +20,7 @@
 #include "game/audio/audio_object_handle.hpp"
 #include "game/hud/objective_constants.hpp"
 
+class AchievementManager;
 class AudioManager;
 class DialogueDataVO;
 class MainCrosshairController;
@@ -42,6 +43,7 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
 
   std::shared_ptr<QEL::Core::AssetManager> AssetManager;
   std::shared_ptr<QEL::Data::PlayerSettings> PlayerSettings;
+  std::shared_ptr<::AchievementManager> AchievementManager;
   // The manager lives on its persistent root object; the handle reads null once that object is gone.
   ink::Ref<::AudioManager> AudioManager;
   // Lives on the persistent "[UI MANAGER]" root; reads null once the reset path has destroyed it.

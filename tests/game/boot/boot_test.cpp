@@ -63,7 +63,8 @@ TEST_F(Boot, AFirstRunStoresTheDisplayModeAndTheNextRunReadsIt) {
   engine = std::make_unique<ink::Engine>(config());
   inktide::installModules(*engine);
   boot();
-  EXPECT_FALSE(log.contains("Initializing"));
+  EXPECT_FALSE(log.contains("Initializing Fullscreen"));
+  EXPECT_FALSE(log.contains("Initializing Resolution"));
   EXPECT_TRUE(log.contains("Fullscreen: True"));
 }
 
