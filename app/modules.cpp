@@ -24,6 +24,7 @@
 #include "game/flow/title_screens_module.hpp"
 #include "game/hud/hud_module.hpp"
 #include "game/menus/game_menus_module.hpp"
+#include "game/player/game_player_module.hpp"
 
 namespace inktide {
 
@@ -57,6 +58,7 @@ void installModules(ink::Engine& engine) {
   installGameFlow();
   installTitleScreens();
   installHud();
+  installGamePlayer();
 }
 
 }  // namespace inktide

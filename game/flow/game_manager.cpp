@@ -11,6 +11,9 @@
 #include "game/flow/chapter_title_modal_controller.hpp"
 #include "game/flow/generic_loader_controller.hpp"
 #include "game/flow/screen_blocker_controller.hpp"
+#include "game/hud/objectives_controller.hpp"
+#include "game/menus/game_menu_controller.hpp"
+#include "game/player/player_controller.hpp"
 
 using QEL::Constants::UIConstants;
 
@@ -49,9 +52,11 @@ QEL::UI::UIManager& GameManager::RequireUIManager() const {
 
 GenericLoaderController* GameManager::Loader() const { return Held(m_GenericLoader); }
 ScreenBlockerController* GameManager::ScreenBlocker() const { return Held(m_ScreenBlockerController); }
+GameMenuController* GameManager::PauseMenu() const { return Held(m_PauseMenu); }
 
 void GameManager::LoadScene(std::shared_ptr<GenericLoaderDataVO> data) {
   isDead = false;
+  ForgetPlayer();
   isPaused_ = false;
   GenericLoaderController* loader = Loader();
   if (!loader) {
@@ -69,9 +74,13 @@ void GameManager::HandleSceneOnLoaded(GenericLoaderController& sender, const QEL
   sender.HideLoader();
 }
 
-void GameManager::ReloadChapter() { ReloadChapter(CurrentChapter); }
+void GameManager::ReloadChapter() {
+  ForgetPlayer();
+  ReloadChapter(CurrentChapter);
+}
 
 void GameManager::ReloadChapter(const std::string& chapter) {
+  ForgetPlayer();
   isDead = false;
   isPaused_ = false;
   ClearAllGameUI();
@@ -80,11 +89,47 @@ void GameManager::ReloadChapter(const std::string& chapter) {
   LoadScene(std::make_shared<GenericLoaderDataVO>(chapter, false));
 }
 
+// Removed at once, without exits; the loader and the blocker are meant to outlive a reload.
 void GameManager::ClearAllGameUI() {
-  // Removed at once, without exits; the loader and the blocker are meant to outlive a reload.
   KillCrosshair();
   DisposeObjective();
+  DisposePauseMenu();
   DisposeSubtitles();
+}
+
+void GameManager::DisposePauseMenu() {
+  if (GameMenuController* menu = PauseMenu()) {
+    menu->OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
+    menu->Dispose();
+  }
+  m_PauseMenu = nullptr;
+}
+
+void GameManager::Pause() {
+  if (PauseMenu() || isPaused_) return;
+  GameMenuController* menu = RequireUIManager().Show<GameMenuController>("UI/Menus/GameMenuController",
+                                                                         UIConstants::UI_LAYER_PAUSE, nullptr);
+  isPaused_ = true;
+  m_PauseMenu = ink::Ref<GameMenuController>(menu);
+  menu->OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
+  menu->OnPlayOutComplete.Add(this, &GameManager::HandlePauseMenuPlayOutComplete);
+  if (PlayerController* player = Player.get()) player->Lock();
+  ShowCurrentObjective();
+}
+
+void GameManager::Unpause() {
+  GameMenuController* menu = PauseMenu();
+  if (!menu || !isPaused_) return;
+  isPaused_ = false;
+  menu->Kill();
+  // The pinned objective leaves with the menu, at once.
+  if (ObjectivesController* panel = ObjectivePanel()) panel->Hide();
+}
+
+void GameManager::HandlePauseMenuPlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs&) {
+  sender.OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
+  m_PauseMenu = nullptr;
+  if (PlayerController* player = Player.get()) player->Unlock();
 }
 
 ScreenBlockerController& GameManager::RequireScreenBlocker() {
@@ -129,13 +174,22 @@ void GameManager::ShowChapterTitle(const std::string& chapter, const std::string
                                                        ChapterTitleDataVO::Create(chapter, title, showBlocker));
 }
 
+void GameManager::ForgetPlayer() {
+  GameCamera.reset();
+  Player.reset();
+}
+
 void GameManager::OnDisposed() {
   isPaused_ = false;
+  if (GameMenuController* menu = PauseMenu())
+    menu->OnPlayOutComplete.Remove(this, &GameManager::HandlePauseMenuPlayOutComplete);
+  m_PauseMenu = nullptr;
   m_MainCrosshairController = nullptr;
   m_MainSubtitlesController = nullptr;
   m_ObjectiveController = nullptr;
   // A new play-through after the reset must not pin the last one's objective on its first pause.
   m_CurrentObjective = nullptr;
+  ForgetPlayer();
   if (PlayerSettings) PlayerSettings->Dispose();
   if (AchievementManager) AchievementManager->Dispose();
   if (ChapterOne) ChapterOne->Dispose();

@@ -22,12 +22,15 @@
 
 class AchievementManager;
 class AudioManager;
+class GameMenuController;
 class DialogueDataVO;
 class MainCrosshairController;
 class MainSubtitlesController;
 class ObjectiveDataVO;
 class ObjectivesController;
+class GameCamera;
 class GenericLoaderController;
+class PlayerController;
 class ScreenBlockerController;
 namespace QEL::UI {
 class BaseUIController;
@@ -48,6 +51,9 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   ink::Ref<::AudioManager> AudioManager;
   // Lives on the persistent "[UI MANAGER]" root; reads null once the reset path has destroyed it.
   ink::Ref<QEL::UI::UIManager> UIManager;
+  // The chapter scene's player and camera rig register themselves; a scene load forgets them.
+  ink::Ref<PlayerController> Player;
+  ink::Ref<::GameCamera> GameCamera;
   std::shared_ptr<ChapterManager> ChapterOne;
   std::shared_ptr<ChapterManager> ChapterTwo;
 
@@ -62,9 +68,10 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   bool isPauseReady() const override { return isPauseReady_; }
   void LockPause() { isPauseReady_ = false; }
   void UnlockPause() { isPauseReady_ = true; }
-  // Only the flag for now; the pause menu joins these with its screen.
-  void Pause() override { isPaused_ = true; }
-  void Unpause() override { isPaused_ = false; }
+  // Opens the pause menu; nothing while one is up.
+  void Pause() override;
+  // Starts the pause menu's exit; nothing without one. The menu is forgotten once it has played out.
+  void Unpause() override;
   QEL::Core::AssetManager* UIAssets() override { return AssetManager.get(); }
 
   // ChapterTwo for TWO, otherwise ChapterOne.
@@ -130,6 +137,7 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   }
   GenericLoaderController* Loader() const;
   ScreenBlockerController* ScreenBlocker() const;
+  GameMenuController* PauseMenu() const;
   MainCrosshairController* Crosshair() const;
   MainSubtitlesController* Subtitles() const;
   ObjectivesController* ObjectivePanel() const;
@@ -142,6 +150,8 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   void HandleSceneOnLoaded(GenericLoaderController& sender, const QEL::Core::EventArgs& args);
   void HandleScreenBlockerOnShown(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
   void HandleScreenBlockerOnHidden(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
+  void HandlePauseMenuPlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs& args);
+  void ForgetPlayer();
   ScreenBlockerController& RequireScreenBlocker();
   void HandleShowAfterObjectivePlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs& args);
   // Replaces a panel still up (it leaves at once, then the current objective is shown) or shows the panel now.
@@ -149,10 +159,12 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   void ShowObjectivePanel();
   void DisposeObjective();
   void DisposeSubtitles();
+  void DisposePauseMenu();
   QEL::UI::UIManager& RequireUIManager() const;
 
   ink::Ref<ScreenBlockerController> m_ScreenBlockerController;
   ink::Ref<GenericLoaderController> m_GenericLoader;
+  ink::Ref<GameMenuController> m_PauseMenu;
   ink::Ref<MainCrosshairController> m_MainCrosshairController;
   ink::Ref<MainSubtitlesController> m_MainSubtitlesController;
   ink::Ref<ObjectivesController> m_ObjectiveController;

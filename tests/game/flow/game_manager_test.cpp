@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "game/flow/game_manager.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -44,11 +46,11 @@ TEST_F(Hub, PauseReadinessOnlyChangesThroughLockAndUnlock) {
 
 namespace {
 
-TEST_F(Hub, IsTheUIHubAndPauseFlipsThePausedFlag) {
+TEST_F(Hub, IsTheUIHubAndCannotPauseBeforeTheBoot) {
   GameManager& hub = GameManager::Instance();
   EXPECT_EQ(QEL::UI::UIHub::Current(), &hub);
-  hub.Pause();
-  EXPECT_TRUE(hub.isPaused());
+  EXPECT_THROW(hub.Pause(), std::logic_error) << "no UI manager to show the menu in";
+  EXPECT_FALSE(hub.isPaused());
   hub.Unpause();
   EXPECT_FALSE(hub.isPaused());
   EXPECT_EQ(hub.UIAssets(), nullptr);
