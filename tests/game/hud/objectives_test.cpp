@@ -132,6 +132,17 @@ TEST_F(Objectives, UnpausingBeforeThePinnedPanelCameUpDropsItButANewObjectiveSti
   EXPECT_EQ(panels()[0]->m_Header->text(), "New Objective:");
 }
 
+TEST_F(Objectives, PausingAndUnpausingAtOnceLeavesNoObjectiveUp) {
+  hub().ShowObjective(objective("TURN ON THE MACHINE"));
+  step(20);
+  hub().Pause();
+  step(8);
+  hub().Unpause();
+  EXPECT_LT(timeUntilGone(now()), 0.6f);
+  step(40);
+  EXPECT_TRUE(panels().empty());
+}
+
 TEST_F(Objectives, PausingBeforeAnyObjectiveShowsNoPanel) {
   hub().ShowCurrentObjective();
   step(2);
