@@ -53,7 +53,7 @@ void Resources::scan() {
     // Keep what was loaded before a rescan.
     if (auto old = previous.find(key); old != previous.end())
       for (auto& e : old->second)
-        if (e.file == file) entry = std::move(e);
+        if (e.file == file) entry = e;  // copied: a moved-from entry has no file and would pass for one added by code
     list.push_back(std::move(entry));
     const auto slash = key.rfind('/');
     folders_[slash == std::string::npos ? "" : key.substr(0, slash)].push_back(key);

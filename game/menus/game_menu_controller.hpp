@@ -65,7 +65,8 @@ class GameMenuController : public AbstractGameMenuController {
   void FillResolutionOptions();
   // Attaches `handler` and sets the toggle to `value`, or, when the effect is unavailable, greys the toggle out
   // and turns it and the setting off.
-  void OfferToggle(ink::ui::Toggle* toggle, bool supported, bool& value, void (*apply)(QEL::Data::PlayerSettings&, bool));
+  void OfferToggle(ink::ui::Toggle* toggle, bool supported, bool& value,
+                   void (*apply)(QEL::Data::PlayerSettings&, bool));
   void AttachOptionListeners();
 
   void HandleQualityChanged(int index);

@@ -55,8 +55,8 @@ void QuitPromptController::PlayOutComplete() {
 void QuitPromptController::FadeOutAndReset() {
   const auto& settings = GameManager::Instance().PlayerSettings;
   const float volume = settings ? settings->Volume : ink::AudioListener::volume();
-  ink::tween::to<float>(*this, [volume] { return volume; }, [](float v) { ink::AudioListener::setVolume(v); }, 0.0f,
-                        kVolumeFade)
+  ink::tween::to<float>(
+      *this, [volume] { return volume; }, [](float v) { ink::AudioListener::setVolume(v); }, 0.0f, kVolumeFade)
       .setEase(ink::Ease::Linear);
   auto reset = [] { ink::Engine::current().scenes().loadScene("Reset"); };
   if (!m_FullBlocker) {

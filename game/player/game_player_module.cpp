@@ -1,10 +1,12 @@
 #include "game/player/game_player_module.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/player/character_head_controller.hpp"
 #include "game/player/game_camera.hpp"
 #include "game/player/player_controller.hpp"
 
 void installGamePlayer() {
   ink::registerComponent<PlayerController>("PlayerController");
   ink::registerComponent<GameCamera>("GameCamera");
+  ink::registerComponent<CharacterHeadController>("CharacterHeadController");
 }

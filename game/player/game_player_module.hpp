@@ -1,3 +1,3 @@
 #pragma once
-// Registers the player's component types (controller, game camera) so scenes and templates can name them.
+// Registers the player's component types (controller, game camera, character head) so scenes and templates can name them.
 void installGamePlayer();

@@ -2,6 +2,7 @@
 // The first-person player: a capsule that walks, runs when a script allows it, jumps, falls under amplified gravity
 // and sticks to the ground; it drives its look, head bob, camera sway and footsteps, and registers itself on the hub.
 // Chapter scripts steer it through the lock operations.
+#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>

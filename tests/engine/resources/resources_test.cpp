@@ -88,6 +88,17 @@ TEST_F(ResourceStore, AssetsMadeByCodeJoinTheirFolder) {
   EXPECT_EQ(engine->resources().load<TextAsset>("audio/sfx/door/open_05"), made);
 }
 
+TEST_F(ResourceStore, ARescanKeepsEachFileOnceWhetherLoadedOrNot) {
+  Resources& r = engine->resources();
+  auto one = r.load<TextAsset>("Audio/SFX/Door/Open_01");  // loaded before the rescan; the others not
+  r.rescan();
+  auto all = r.loadAll<TextAsset>("Audio/SFX/Door");
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0], one) << "what was loaded stays loaded";
+  EXPECT_EQ(log.count(LogLevel::Error), 0);
+  EXPECT_EQ(loads, 3);
+}
+
 // Backends that decode files themselves (image textures) find them through the store's case-insensitive paths.
 TEST_F(ResourceStore, NamesTheFilesBehindAPathAndNoneForMissingOrMadeByCode) {
   Resources& r = engine->resources();

@@ -1,9 +1,10 @@
+#include "game/menus/quit_prompt.hpp"
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_listener.hpp"
 #include "engine/ui/image.hpp"
 #include "game/flow/title_screen_controller.hpp"
-#include "game/menus/quit_prompt.hpp"
 #include "tests/game/menus/pause_fixture.hpp"
 
 namespace {

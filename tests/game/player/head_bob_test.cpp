@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/mathf.hpp"
 #include "game/player/first_person_head_bob.hpp"
 #include "tests/game/player/player_fixture.hpp"
 
@@ -74,6 +75,26 @@ TEST_F(HeadBobTest, WalkingBobsSidewaysAndUpAndStandingStillOnlyRestoresTheHeigh
   physicsSteps(3);
   EXPECT_FLOAT_EQ(container.localPosition().x, sideways);
   EXPECT_FLOAT_EQ(container.localPosition().y, rest.y);
+}
+
+TEST_F(HeadBobTest, TheCameraSwayRunsWhileLockedOnlyWhenAllowed) {
+  startChapter();
+  PlayerController& p = player();
+  ink::Transform& container = *p.CameraParent();
+  auto swaysOver = [&](int n) {
+    const glm::quat before = container.localRotation();
+    physicsSteps(n);
+    return ink::quat::angle(before, container.localRotation()) > 1e-4f;
+  };
+  p.Lock();
+  EXPECT_FALSE(swaysOver(30));
+  p.CameraSwaySetActive(true);
+  EXPECT_TRUE(swaysOver(30));
+  p.CameraSwaySetActive(false);
+  p.Unlock();
+  EXPECT_TRUE(swaysOver(30));
+  // The noise term alone: well under a degree or two off the container's rest.
+  EXPECT_LT(ink::quat::angle(glm::quat(1, 0, 0, 0), container.localRotation()), 2.0f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/character_controller.hpp"
+#include "engine/math/mathf.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "tests/game/player/player_fixture.hpp"
 
@@ -93,8 +94,24 @@ TEST_F(PlayerMovement, AJumpLeavesAtTenUnitsPerSecondAndFallsUnderTripleGravity)
   }
   // Up and down again: about 2 × 10 / 29.4 s.
   EXPECT_NEAR(airborne * kDt, 2.0f * 10.0f / -g, 0.06f);
-  physicsSteps(1);
   EXPECT_FALSE(player().isJumping());
+  physicsSteps(3);
+  EXPECT_GT(player().HeadBob().JumpOffset, 0.0f) << "the landing dips the head";
+  physicsSteps(25);
+  EXPECT_EQ(player().HeadBob().JumpOffset, 0.0f);
+}
+
+TEST_F(PlayerMovement, ThePlaceholderRoomsStepsCanBeClimbed) {
+  // Two steps of 0.2 at the north wall; the upper one's top is 0.4 above the floor.
+  placePlayer({0, 0.95f, 1.0f});
+  physicsSteps(2);
+  script->axis("Vertical", 1);
+  physicsSteps(40);
+  script->axis("Vertical", 0);
+  physicsSteps(5);
+  EXPECT_TRUE(capsule().isGrounded());
+  EXPECT_NEAR(player().node().position().y - capsule().height() * 0.5f, 0.4f, 0.06f);
+  EXPECT_EQ(player().Footsteps().CurrentFootstepType(), FootstepTypes::WOOD_STAIRS);
 }
 
 TEST_F(PlayerMovement, AJumpIsIgnoredWhileMoveLockedOrWithJumpingLocked) {
@@ -153,6 +170,38 @@ TEST_F(PlayerMovement, AStaticPlankPushesThePlayerOffUnlessLocked) {
     else
       EXPECT_GT(player().node().position().x, x + 0.1f) << "pushed away from the plank without input";
   }
+}
+
+TEST_F(PlayerMovement, APausedGameHoldsThePlayerStill) {
+  hub().Pause();
+  ASSERT_TRUE(hub().isPaused());
+  const glm::vec3 start = player().node().position();
+  script->axis("Vertical", 1).axis("Mouse X", 1);
+  physicsSteps(10);
+  EXPECT_EQ(player().node().position(), start);
+  hub().Unpause();  // the player is let go once the menu has played out (0.5 s)
+  physicsSteps(40);
+  EXPECT_GT(glm::distance(player().node().position(), start), 0.1f);
+}
+
+TEST_F(PlayerMovement, ACutSceneRotationLockFramesTheViewAndUnlockingRestoresTheClamps) {
+  player().LockRotation(30, 20);
+  EXPECT_TRUE(player().Look().hasHorizontalLock);
+  EXPECT_FLOAT_EQ(player().Look().HorizontalClamp(), 30.0f);
+  EXPECT_FLOAT_EQ(player().Look().VerticalClamp(), 20.0f);
+  script->axis("Mouse X", 4).axis("Mouse Y", 4);
+  physicsSteps(30);
+  float yaw = ink::quat::toEuler(player().node().localRotation()).y;
+  EXPECT_NEAR(yaw > 180.0f ? yaw - 360.0f : yaw, 30.0f, 0.05f);
+  player().UnlockRotation();
+  EXPECT_FALSE(player().Look().hasHorizontalLock);
+  EXPECT_FLOAT_EQ(player().Look().VerticalClamp(), 85.0f);
+  // A scripted look rotation takes over the targets at once.
+  script->axis("Mouse X", 0).axis("Mouse Y", 0);
+  player().LookRotation(ink::quat::euler(0, 90, 0), ink::quat::euler(10, 0, 0));
+  physicsSteps(1);
+  EXPECT_LT(ink::quat::angle(player().node().localRotation(), ink::quat::euler(0, 90, 0)), 0.01f);
+  EXPECT_LT(ink::quat::angle(player().HeadContainer()->localRotation(), ink::quat::euler(10, 0, 0)), 0.01f);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST_F(PlayerRegistration, TheChapterPlayerAndCameraRegisterAndStartLockedWithTh
   EXPECT_NE(p.HeadContainer(), nullptr);
   EXPECT_NE(p.CameraParent(), nullptr);
   EXPECT_NE(p.WeaponParent(), nullptr);
+  EXPECT_EQ(log.count(ink::LogLevel::Error), 0) << "the room, the player and its footstep folders load cleanly";
 }
 
 TEST_F(PlayerRegistration, LoadingAndReloadingForgetThePlayerAndCamera) {
