@@ -11,7 +11,6 @@
 #include "game/flow/chapter_title_modal_controller.hpp"
 #include "game/flow/generic_loader_controller.hpp"
 #include "game/flow/screen_blocker_controller.hpp"
-#include "game/hud/objectives_controller.hpp"
 #include "game/menus/game_menu_controller.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -122,8 +121,8 @@ void GameManager::Unpause() {
   if (!menu || !isPaused_) return;
   isPaused_ = false;
   menu->Kill();
-  // The pinned objective leaves with the menu, at once.
-  if (ObjectivesController* panel = ObjectivePanel()) panel->Hide();
+  // The pinned objective leaves with the menu, at once, even when it had not come up yet.
+  HideObjective();
 }
 
 void GameManager::HandlePauseMenuPlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs&) {

@@ -109,6 +109,9 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   void ShowObjective(std::shared_ptr<ObjectiveDataVO> data);
   // Shows the current objective again under "Current Objective:", to stay until killed; nothing without one.
   void ShowCurrentObjective();
+  // Sends the shown panel away at once (closing the pause menu does). A pinned objective still waiting to replace
+  // it is dropped with it, so a quick unpause never leaves the pinned panel up; a new objective still follows.
+  void HideObjective();
   // Forgets the panel and the current objective without disposing either.
   void ClearObjective();
   const std::shared_ptr<ObjectiveDataVO>& CurrentObjectiveRecord() const { return m_CurrentObjective; }

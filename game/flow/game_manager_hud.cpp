@@ -97,6 +97,14 @@ void GameManager::ShowObjectivePanel() {
   m_ObjectiveController = ink::Ref<ObjectivesController>(panel);
 }
 
+void GameManager::HideObjective() {
+  ObjectivesController* shown = ObjectivePanel();
+  if (!shown) return;
+  if (m_CurrentObjective && m_CurrentObjective->IsCurrentObjective)
+    shown->OnPlayOutComplete.Remove(this, &GameManager::HandleShowAfterObjectivePlayOutComplete);
+  shown->Hide();
+}
+
 void GameManager::ClearObjective() {
   m_ObjectiveController = nullptr;
   m_CurrentObjective = nullptr;

@@ -9,9 +9,14 @@
 
 void MainSubtitlesController::Init() {
   BaseUIController::Init();
-  if (!m_SubtitleText) return;  // a template without its label is reported when a subtitle is shown
+  if (!m_SubtitleText) return;  // reported by InitController
   m_SubtitleText->setText("");
   UIFade::SetAlpha(*m_SubtitleText, 0.0f);
+}
+
+void MainSubtitlesController::InitController(std::shared_ptr<QEL::Core::QELAbstractDisposable> data) {
+  BaseUIController::InitController(std::move(data));
+  if (!m_SubtitleText) throw std::logic_error("The subtitles overlay on '" + name() + "' has no label");
 }
 
 void MainSubtitlesController::ShowSubtitles(const std::string& subtitles, float duration, bool isTrimmed) {
@@ -19,14 +24,13 @@ void MainSubtitlesController::ShowSubtitles(const std::string& subtitles, float 
 }
 
 void MainSubtitlesController::update() {
-  if (m_SubtitleQueue.empty()) return;
+  if (m_SubtitleQueue.empty() || !m_SubtitleText) return;
   m_SubtitleTimer += ink::Engine::current().time().deltaTime();
   if (m_SubtitleTimer < m_SubtitleDuration) return;
   ShowNext();
 }
 
 void MainSubtitlesController::ShowNext() {
-  if (!m_SubtitleText) throw std::logic_error("The subtitles overlay on '" + name() + "' has no label");
   m_SubtitleTimer = 0.0f;
   std::shared_ptr<SubtitleDataVO> record = m_SubtitleQueue.front();
   m_SubtitleQueue.erase(m_SubtitleQueue.begin());

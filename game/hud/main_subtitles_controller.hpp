@@ -19,6 +19,8 @@ class MainSubtitlesController : public QEL::UI::BaseUIController {
   ink::Ref<ink::ui::Text> m_SubtitleText;
 
   void Init() override;
+  // A template without its label is an error at once rather than at its first subtitle.
+  void InitController(std::shared_ptr<QEL::Core::QELAbstractDisposable> data) override;
   void update() override;
   // Queues a subtitle behind those already waiting.
   void ShowSubtitles(const std::string& subtitles, float duration, bool isTrimmed);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/world.hpp"
 #include "framework/core/asset_manager.hpp"
+#include "game/audio/audio_object.hpp"
 #include "game/hud/objective_data_vo.hpp"
 #include "game/hud/objectives_controller.hpp"
 #include "tests/game/hud/hud_fixture.hpp"
@@ -14,6 +16,13 @@ class Objectives : public HudTest {
     return ObjectiveDataVO::Create("New Objective:", text, tip, delay, false);
   }
   std::vector<ObjectivesController*> panels() { return shownIn<ObjectivesController>("OBJECTIVE"); }
+  // Voices now lent out that play the clip at `path`.
+  int voicesPlaying(const std::string& path) {
+    int n = 0;
+    for (AudioObject* v : engine->world().findObjectsOfType<AudioObject>(true))
+      if (v->IsLent() && v->Clip && v->Clip->path() == path && !v->IsQueued) ++n;
+    return n;
+  }
   static float y(const ObjectivesController& panel) { return panel.m_Visuals->anchoredPosition().y; }
   // Steps until no panel is up; the time that took from `start`.
   float timeUntilGone(float start, float limit = 12.0f) {
@@ -25,6 +34,7 @@ class Objectives : public HudTest {
 TEST_F(Objectives, APanelSlidesInRestsForItsDelayAndLeavesOneSecondLaterInAll) {
   hub().ShowObjective(objective("TURN ON THE MACHINE", 4.0f, "TIP: COLLECT THE NEEDED OBJECTS"));
   const float start = now();
+  EXPECT_EQ(voicesPlaying("Audio/SFX/SFX_HUD_whoosh_01"), 1);
   ASSERT_EQ(panels().size(), 1u);
   ObjectivesController& panel = *panels()[0];
   EXPECT_EQ(hub().ObjectivePanel(), &panel);
@@ -98,8 +108,39 @@ TEST_F(Objectives, PausingPinsTheCurrentObjectiveAfterTheShownPanelHasLeftAndItS
   EXPECT_EQ(panels(), std::vector<ObjectivesController*>{pinned});
   EXPECT_FLOAT_EQ(y(*pinned), pinned->motion().originPosition().y);
   // What closing the pause menu does with it.
-  hub().ObjectivePanel()->Hide();
+  hub().HideObjective();
   EXPECT_NEAR(timeUntilGone(now()), 0.5f, 2 * kStep);
+}
+
+TEST_F(Objectives, UnpausingBeforeThePinnedPanelCameUpDropsItButANewObjectiveStillFollows) {
+  hub().ShowObjective(objective("TURN ON THE MACHINE"));
+  step(20);
+  hub().ShowCurrentObjective();
+  step(8);
+  hub().HideObjective();
+  EXPECT_LT(timeUntilGone(now()), 0.6f);
+  step(40);
+  EXPECT_TRUE(panels().empty());
+
+  hub().ShowCurrentObjective();  // paused again, the pinned panel comes up
+  step(20);
+  hub().ShowObjective(objective("DRAIN THE STAIRWELL"));  // the script moves on during the pause
+  step(4);
+  hub().HideObjective();
+  while ((panels().empty() || panels()[0]->m_Objective->text() != "DRAIN THE STAIRWELL") && now() < 60.0f) step();
+  ASSERT_EQ(panels().size(), 1u);
+  EXPECT_EQ(panels()[0]->m_Header->text(), "New Objective:");
+}
+
+TEST_F(Objectives, PausingAndUnpausingAtOnceLeavesNoObjectiveUp) {
+  hub().ShowObjective(objective("TURN ON THE MACHINE"));
+  step(20);
+  hub().Pause();
+  step(8);
+  hub().Unpause();
+  EXPECT_LT(timeUntilGone(now()), 0.6f);
+  step(40);
+  EXPECT_TRUE(panels().empty());
 }
 
 TEST_F(Objectives, PausingBeforeAnyObjectiveShowsNoPanel) {
