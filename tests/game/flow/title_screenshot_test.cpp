@@ -4,51 +4,15 @@
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include "engine/platform/platform.hpp"
-#include "engine/platform/sdl_video.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "tests/game/support/game_fixture.hpp"
+#include "tests/game/support/game_window_fixture.hpp"
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 180;
-
 // The title screen drawn by the game's renderer into a small hidden window.
-class TitleScreenshot : public GameTest {
+class TitleScreenshot : public GameWindowTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    std::string why;
-    video = ink::VideoSubsystem::acquire(why);
-    if (!video) GTEST_SKIP() << "no video driver can be initialised (" << why << ")";
-    ink::WindowSettings w;
-    w.width = kWidth;
-    w.height = kHeight;
-    w.hidden = true;
-    w.vsync = false;
-    std::string error;
-    ASSERT_TRUE(engine->service<ink::Platform>().openWindow(w, error)) << error;
-  }
-  // Brightness (0..1) of every pixel, top row first; empty when no image was written.
-  std::vector<float> shoot() {
-    const auto file = dir.path() / "title.png";
-    engine->service<ink::Platform>().requestScreenshot(file);
-    frames(1);
-    if (const char* keep = std::getenv("INKTIDE_KEEP_SHOTS"))
-      std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 3);
-    std::vector<float> out;
-    if (!data) return out;
-    EXPECT_EQ(w, kWidth);
-    EXPECT_EQ(h, kHeight);
-    for (int i = 0; i < w * h; ++i) out.push_back((data[i * 3] + data[i * 3 + 1] + data[i * 3 + 2]) / (3.0f * 255.0f));
-    stbi_image_free(data);
-    return out;
-  }
   // Neighbouring pixels differing by more than `step` inside a box of pixels (from the top left): text and detail.
   static int edgesIn(const std::vector<float>& px, int x0, int y0, int x1, int y1, float step = 0.2f) {
     int edges = 0;
@@ -57,14 +21,12 @@ class TitleScreenshot : public GameTest {
         if (std::abs(px[size_t(y * kWidth + x)] - px[size_t(y * kWidth + x - 1)]) > step) ++edges;
     return edges;
   }
-
-  std::shared_ptr<ink::VideoSubsystem> video;
 };
 
 TEST_F(TitleScreenshot, TheTitleScreenDrawsItsRoomsNameMenuAndVersion) {
   ASSERT_TRUE(engine->scenes().loadScene("InitializeGameNoSplash"));
   frames(45);  // past the half-second entrance
-  const std::vector<float> px = shoot();
+  const std::vector<float> px = shoot("title");
   ASSERT_EQ(px.size(), size_t(kWidth * kHeight)) << "no screenshot was written";
   float mean = 0.0f;
   for (float p : px) mean += p;
