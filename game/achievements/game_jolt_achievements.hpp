@@ -9,25 +9,16 @@
 #include <utility>
 
 #include "engine/net/trophy.hpp"
-#include "game/achievements/i_achievements.hpp"
+#include "game/achievements/inert_achievements.hpp"
 
-class GameJoltAchievements : public IAchievements {
+// Only awards and their reads reach the service; stats and the rest stay inert.
+class GameJoltAchievements : public InertAchievements {
  public:
   static constexpr const char* UNLOCK_SOUND = "Audio/SFX/SFX_Achievment_Gamejolt_01";
 
   void Initialize(const std::vector<AchievementIDMapping>& mapping) override { m_IDMapping = mapping; }
-  void SetAchievementUser(int) override {}
   bool GetAchievement(AchievementName name) override;
   void SetAchievement(AchievementName name) override;
-  void ClearAchievement(AchievementName) override {}
-  void SetStat(StatName, int) override {}
-  void SetStat(StatName, float) override {}
-  void GetStat(StatName, std::optional<int>& value) override { value = 0; }
-  void GetStat(StatName, std::optional<float>& value) override { value = 0.0f; }
-  void IndicateProgress(AchievementName, uint32_t, uint32_t) override {}
-  void StoreStats() override {}
-  void ResetStats() override {}
-  void ResetStatsAndAchievements() override {}
   bool IsConnected() override;
 
   // The trophy number of `name` by the first matching mapping; -1 when there is none.
