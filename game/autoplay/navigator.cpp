@@ -1,0 +1,207 @@
+#include "game/autoplay/navigator.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <glm/geometric.hpp>
+
+#include "engine/app/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/layers.hpp"
+#include "engine/physics/physics_world.hpp"
+
+namespace autoplay {
+
+namespace {
+constexpr float kCornerReached = 0.4f;   // metres
+constexpr float kLookAhead = 1.2f;       // how far ahead a leg is checked for something in the way
+constexpr float kProgress = 0.3f;        // metres that count as getting closer
+constexpr float kBlockerSeconds = 8.0f;  // how long a shut way stays avoided
+constexpr float kStillSeconds = 0.5f;    // a thing in the way that stays still this long is shut
+constexpr float kThreatRange = 5.0f;
+
+float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+glm::vec3 flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+
+std::string point(const glm::vec3& p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+  return text;
+}
+
+Blocker around(const ink::GameObject& object, float margin) {
+  const glm::vec3 centre = Senses::aimPoint(object);
+  glm::vec3 half(0.6f);
+  Blocker box{centre - half - margin, centre + half + margin};
+  return box;
+}
+}  // namespace
+
+Navigator::Navigator(PathPlanner& planner, WalkCheck check) : planner_(planner), check_(std::move(check)) {}
+
+void Navigator::setGoal(const glm::vec3& goal, float within) {
+  if (hasGoal_ && glm::distance(goal, goal_) < 0.05f && std::abs(within - within_) < 1e-3f) return;
+  goal_ = goal;
+  within_ = within;
+  hasGoal_ = true;
+  needsPlan_ = true;
+  best_ = 1e9f;
+  sinceProgress_ = 0;
+  replannedForStuck_ = false;
+  problem_.clear();
+}
+
+float Navigator::distanceLeft(const PlayerView& view) const {
+  if (next_ >= corners_.size()) return flatDistance(view.feet, goal_);
+  float d = flatDistance(view.feet, corners_[next_]);
+  for (std::size_t i = next_ + 1; i < corners_.size(); ++i) d += flatDistance(corners_[i - 1], corners_[i]);
+  return d;
+}
+
+bool Navigator::replan(const PlayerView& view) {
+  active_.clear();
+  for (const Timed& t : blockers_) active_.push_back(t.box);
+  needsPlan_ = false;
+  next_ = 0;
+  if (planner_.plan(view.feet, goal_, active_, corners_)) return true;
+  corners_.clear();
+  return false;
+}
+
+void Navigator::expireBlockers(float dt) {
+  const std::size_t before = blockers_.size();
+  for (Timed& t : blockers_) t.seconds -= dt;
+  std::erase_if(blockers_, [](const Timed& t) { return t.seconds <= 0; });
+  if (blockers_.size() != before) needsPlan_ = true;  // a way that was shut may be open again
+}
+
+bool Navigator::legBlocked(const PlayerView& view, bool& moving) {
+  moving = false;
+  auto* world = ink::Engine::current().findService<ink::PhysicsWorld>();
+  if (!world || next_ >= corners_.size()) return false;
+  const glm::vec3 ahead = flat(corners_[next_] - view.feet);
+  const float length = glm::length(ahead);
+  if (length < 1e-3f) return false;
+  const glm::vec3 from = view.feet + glm::vec3(0.0f, 0.9f, 0.0f);
+  auto hit = world->sphereCast(from, 0.2f, ahead / length, std::min(length, kLookAhead), wayMask(),
+                               ink::QueryTriggerInteraction::Ignore);
+  if (!hit || !hit->transform()) {
+    blockingNode_ = nullptr;
+    return false;
+  }
+  ink::Transform* node = hit->transform();
+  const glm::vec3 pose = node->position() + node->forward();
+  moving = blockingNode_.get() == node && glm::distance(pose, blockingPose_) > 1e-3f;
+  if (blockingNode_.get() != node || moving) blockingStill_ = 0;
+  blockingNode_ = node;
+  blockingPose_ = pose;
+  return true;
+}
+
+void Navigator::avoidThreats(Senses& senses, glm::vec3& direction) {
+  const PlayerView& view = senses.player();
+  glm::vec3 push(0.0f);
+  for (const Threat& t : senses.threats()) {
+    if (t.distance > kThreatRange) break;
+    const glm::vec3 away = flat(view.feet - t.position);
+    const float d = glm::length(away);
+    if (d > 1e-3f) push += away / d * (2.0f * (kThreatRange - d) / kThreatRange);
+    // Keep the Searcher's ground off the plan while it is this close.
+    Blocker box{t.position - glm::vec3(1.5f), t.position + glm::vec3(1.5f)};
+    if (!box.contains(view.feet) && !box.contains(goal_) &&
+        std::none_of(blockers_.begin(), blockers_.end(), [&](const Timed& b) { return b.box.contains(t.position); })) {
+      blockers_.push_back({box, 1.0f});
+      needsPlan_ = true;
+    }
+  }
+  direction = flat(direction + push);
+  const float length = glm::length(direction);
+  if (length > 1e-4f) direction /= length;
+}
+
+void Navigator::trackProgress(const PlayerView& view, float dt) {
+  const float left = distanceLeft(view);
+  if (left < best_ - kProgress) {
+    best_ = left;
+    sinceProgress_ = 0;
+    replannedForStuck_ = false;
+    problem_.clear();
+    return;
+  }
+  sinceProgress_ += dt;
+  if (sinceProgress_ < kStuckSeconds) return;
+  problem_ = "no progress for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s at " + point(view.feet);
+  sinceProgress_ = 0;
+  best_ = left;
+  if (!replannedForStuck_) {
+    replannedForStuck_ = true;
+    planner_.forget();
+    needsPlan_ = true;
+    ++replans_;
+    return;
+  }
+  // Planned again and still held: back off to one side, alternating, with a hop over whatever trips the feet.
+  ++unsticks_;
+  unstickLeft_ = 0.6f;
+  const glm::vec3 back = next_ < corners_.size() ? flat(view.feet - corners_[next_]) : glm::vec3(0, 0, -1);
+  const glm::vec3 side = glm::cross(glm::vec3(0, 1, 0), back) * (unsticks_ % 2 ? 1.0f : -1.0f);
+  unstickDirection_ = back + side;
+  if (glm::length(unstickDirection_) > 1e-4f) unstickDirection_ = glm::normalize(unstickDirection_);
+  replannedForStuck_ = false;
+  needsPlan_ = true;
+}
+
+void Navigator::unstick(const PlayerView& view, BotInput& input, float dt) {
+  if (unstickLeft_ >= 0.6f) input.tap("space");
+  unstickLeft_ -= dt;
+  Steering::walk(view, unstickDirection_, input);
+}
+
+Navigator::Status Navigator::step(Senses& senses, Steering& steering, BotInput& input, float dt) {
+  const PlayerView& view = senses.player();
+  if (!view.present || !hasGoal_) return Status::Waiting;
+  expireBlockers(dt);
+  if (flatDistance(view.feet, goal_) <= within_) return Status::Arrived;
+  if (unstickLeft_ > 0) {
+    unstick(view, input, dt);
+    return Status::Walking;
+  }
+  retryIn_ -= dt;
+  if (needsPlan_ && retryIn_ <= 0 && !replan(view)) {
+    problem_ = "no way from " + point(view.feet) + " to " + point(goal_);
+    retryIn_ = 1.0f;
+  }
+  if (corners_.empty()) return Status::NoWay;
+  while (next_ + 1 < corners_.size() && flatDistance(view.feet, corners_[next_]) < kCornerReached) ++next_;
+  const glm::vec3& corner = corners_[next_];
+  if (++frame_ % 6 == 0) {
+    bool moving = false;
+    blocked_ = legBlocked(view, moving);
+  }
+  if (blocked_) {
+    blockingStill_ += dt;
+    if (blockingStill_ < kStillSeconds) {
+      problem_ = "waiting for something in the way to stop moving";
+      return Status::Waiting;
+    }
+    if (ink::Transform* node = blockingNode_.get()) blockers_.push_back({around(node->gameObject(), view.radius), kBlockerSeconds});
+    blocked_ = false;
+    blockingNode_ = nullptr;
+    needsPlan_ = true;
+    retryIn_ = 0;
+    ++replans_;
+    problem_ = "the way is shut at " + point(corner);
+    return Status::Waiting;
+  }
+  glm::vec3 direction = flat(corner - view.feet);
+  if (glm::length(direction) > 1e-4f) direction = glm::normalize(direction);
+  avoidThreats(senses, direction);
+  Steering::walk(view, direction, input);
+  const glm::vec3 lookAt = glm::vec3(corner.x, corner.y + (view.eye.y - view.feet.y), corner.z);
+  if (flatDistance(view.feet, corner) > 0.5f) steering.aim(view, lookAt, dt, input);
+  trackProgress(view, dt);
+  return Status::Walking;
+}
+
+}  // namespace autoplay

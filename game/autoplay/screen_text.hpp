@@ -1,0 +1,40 @@
+#pragma once
+// Reads the words on screen as a player does: every visible text of the UI with where it stands and the UI layer
+// it is shown in ("OBJECTIVE", "SUBTITLES", "PROMPT"...), and the buttons a label sits on.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace ink::ui {
+class Text;
+}
+
+namespace autoplay {
+
+struct ShownText {
+  std::string text;
+  std::string layer;   // the UI layer it is shown in, or "" outside the UI manager's layers
+  glm::vec2 centre{0.0f};  // screen pixels from the bottom-left
+  bool clickable = false;  // it labels a button that can be pressed now
+};
+
+class ScreenText {
+ public:
+  // Reads the screen again (at most once per frame).
+  const std::vector<ShownText>& read();
+  // Whether a text containing `part` is shown (in `layer`, when given).
+  bool shows(std::string_view part, std::string_view layer = {});
+  // The button labelled with exactly `label` (or, failing that, containing it), where to point to press it.
+  std::optional<glm::vec2> button(std::string_view label);
+  // The texts of a layer joined by " / ".
+  std::string layerText(std::string_view layer);
+
+ private:
+  std::vector<ShownText> shown_;
+  uint64_t frame_ = ~0ull;
+};
+
+}  // namespace autoplay
