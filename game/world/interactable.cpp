@@ -51,7 +51,7 @@ void Interactable::InteractEnter() {
     m_ShimmerSequence.kill();
     for (std::size_t i = 0; i < m_HighlightRenderers.size(); ++i)
       if (ink::Material* material = HighlightMaterial(i)) material->setColor(HIGHLIGHT_COLOR, m_HighlightColor);
-    TweenHighlight(m_HighlightColor, 1.0f);
+    TweenHighlight(true);
     m_IsHighlighted = true;
   }
   OnInteractEnter();
@@ -80,23 +80,18 @@ void Interactable::InteractExit() {
 void Interactable::ExitHighlight() {
   if (m_EnableHighlight) {
     m_ShimmerSequence.kill();
-    for (std::size_t i = 0; i < m_HighlightRenderers.size(); ++i)
-      if (ink::Material* material = HighlightMaterial(i)) {
-        ink::tween::killTarget(*material);
-        ink::tween::color(*material, m_OriginalColors[i], HIGHLIGHT_SECONDS);
-        ink::tween::floatValue(*material, HIGHLIGHT_STRENGTH, 0.0f, HIGHLIGHT_SECONDS);
-      }
+    TweenHighlight(false);
   }
   m_ShimmerTimer = 0.0f;
   m_IsHighlighted = false;
 }
 
-void Interactable::TweenHighlight(const glm::vec4& color, float strength) {
+void Interactable::TweenHighlight(bool lit) {
   for (std::size_t i = 0; i < m_HighlightRenderers.size(); ++i)
     if (ink::Material* material = HighlightMaterial(i)) {
       ink::tween::killTarget(*material);
-      ink::tween::color(*material, color, HIGHLIGHT_SECONDS);
-      ink::tween::floatValue(*material, HIGHLIGHT_STRENGTH, strength, HIGHLIGHT_SECONDS);
+      ink::tween::color(*material, lit ? m_HighlightColor : m_OriginalColors[i], HIGHLIGHT_SECONDS);
+      ink::tween::floatValue(*material, HIGHLIGHT_STRENGTH, lit ? 1.0f : 0.0f, HIGHLIGHT_SECONDS);
     }
 }
 

@@ -72,7 +72,8 @@ class Interactable : public QEL::Core::QELBehaviour {
  private:
   // The renderer's own material instance, or none.
   ink::Material* HighlightMaterial(std::size_t index) const;
-  void TweenHighlight(const glm::vec4& color, float strength);
+  // To the highlight colour and full strength, or back to the recorded colours and none.
+  void TweenHighlight(bool lit);
   void Shimmer();
   void StopTweens();
   ink::Routine FindTarget();
