@@ -1,5 +1,6 @@
 #include "tests/game/world/world_fixture.hpp"
 
+#include "engine/math/mathf.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/primitive_colliders.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -11,6 +12,8 @@
 void WorldTest::SetUp() {
   PlayerTest::SetUp();
   startChapter();
+  // Still and aimed by the tests; the interaction ray is cast whether the player is locked or not.
+  player().Lock();
   wall = engine->resources().load<ink::Material>("Materials/Placeholder/PlaceholderWall");
   ASSERT_NE(wall, nullptr);
 }
@@ -42,6 +45,9 @@ ink::GameObject& WorldTest::spawn(const std::string& path, const glm::vec3& posi
 }
 
 void WorldTest::look(float yawDegrees, float pitchDegrees) {
-  player().node().setEulerAngles({0.0f, yawDegrees, 0.0f});
-  player().HeadContainer()->setLocalEulerAngles({pitchDegrees, 0.0f, 0.0f});
+  const glm::quat body = ink::quat::euler(0.0f, yawDegrees, 0.0f);
+  const glm::quat head = ink::quat::euler(pitchDegrees, 0.0f, 0.0f);
+  player().LookRotation(body, head);
+  player().node().setRotation(body);
+  player().HeadContainer()->setLocalRotation(head);
 }

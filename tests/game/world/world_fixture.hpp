@@ -1,5 +1,5 @@
 #pragma once
-// The placeholder chapter room with its player standing still and looking ahead (+Z from (0, 0.95, -2.5), head at
+// The placeholder chapter room with its player locked, standing still and looking ahead (+Z from (0, 0.95, -2.5), head at
 // 1.65), and helpers to place props: cubes with their own material instance and a box collider, configured by
 // field names as scene files configure them.
 #include <string>
@@ -30,7 +30,7 @@ class WorldTest : public PlayerTest {
   static void configure(ink::Component& component, const nlohmann::json& fields);
   // A template from the shipped content, placed and its root returned.
   ink::GameObject& spawn(const std::string& path, const glm::vec3& position, const glm::vec3& eulerDegrees = {});
-  // Turns the (locked) player's body and head: yaw about Y, then pitch of the head.
+  // Turns the player's body and head: yaw about Y, then pitch of the head.
   void look(float yawDegrees, float pitchDegrees = 0.0f);
   // The shared asset every cube starts from.
   ink::AssetPtr<ink::Material> wall;
