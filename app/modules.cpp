@@ -26,6 +26,7 @@
 #include "game/hud/hud_module.hpp"
 #include "game/menus/game_menus_module.hpp"
 #include "game/player/game_player_module.hpp"
+#include "game/world/game_world_module.hpp"
 
 namespace inktide {
 
@@ -61,6 +62,7 @@ void installModules(ink::Engine& engine) {
   installTitleScreens();
   installHud();
   installGamePlayer();
+  installGameWorld();
 }
 
 }  // namespace inktide
