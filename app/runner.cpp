@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/autoplay_run.hpp"
 #include "app/modules.hpp"
 #include "engine/display/display.hpp"
 #include "engine/app/engine.hpp"
@@ -59,16 +60,19 @@ std::unique_ptr<ink::Engine> makeEngine(const Options& options, bool headless) {
   return engine;
 }
 
-bool loadFirstScene(ink::Engine& engine, const Options& options) {
+bool loadFirstScene(ink::Engine& engine, const Options& options, const AutoplayRun* bot) {
+  if (bot) return engine.scenes().loadScene(bot->firstScene());
   return engine.scenes().loadScene(options.scene.empty() ? kFirstScene : options.scene);
 }
 
 int runHeadless(const Options& options) {
   auto engine = makeEngine(options, true);
-  if (!loadFirstScene(*engine, options)) return 1;
+  std::unique_ptr<AutoplayRun> bot;
+  if (options.autoplay && !(bot = AutoplayRun::start(*engine, options))) return 2;
+  if (!loadFirstScene(*engine, options, bot.get())) return 1;
   const int frames = options.frames;
   for (int i = 0; (frames < 0 || i < frames) && !engine->quitRequested(); ++i) engine->tick(kHeadlessFrame);
-  return 0;
+  return bot ? bot->exitCode() : 0;
 }
 
 ink::WindowSettings windowSettings(const Options& options) {
@@ -94,7 +98,8 @@ void runFrames(ink::Engine& engine, ink::Platform& platform, const Options& opti
   auto last = Clock::now();
   for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
     const auto now = Clock::now();
-    const double delta = i == 0 ? kHeadlessFrame : std::chrono::duration<double>(now - last).count();
+    // The bot plays in fixed steps in a window too, so what a person watches is the run the headless test makes.
+    const double delta = i == 0 || options.autoplay ? kHeadlessFrame : std::chrono::duration<double>(now - last).count();
     last = now;
     if (!options.screenshot.empty() && i == frames - 1) platform.requestScreenshot(options.screenshot);
     engine.tick(delta);
@@ -125,14 +130,16 @@ int runWindowed(const Options& options) {
     std::fprintf(stderr, "inktide: %s\n", error.c_str());
     return 1;
   }
-  if (!loadFirstScene(*engine, options)) return 1;
+  std::unique_ptr<AutoplayRun> bot;
+  if (options.autoplay && !(bot = AutoplayRun::start(*engine, options))) return 2;
+  if (!loadFirstScene(*engine, options, bot.get())) return 1;
   runFrames(*engine, platform, options);
   if (!options.screenshot.empty() && platform.screenshotsWritten() == 0) {
     const std::string why = platform.screenshotError().empty() ? "no frame was drawn" : platform.screenshotError();
     std::fprintf(stderr, "inktide: no screenshot written: %s\n", why.c_str());
     return 1;
   }
-  return 0;
+  return bot ? bot->exitCode() : 0;
 }
 }  // namespace
 

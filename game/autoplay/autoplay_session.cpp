@@ -72,6 +72,8 @@ void AutoplaySession::frame() {
   adoptServices();
   senses_.refresh();
   stageTime_ += dt;
+  ++frames_;
+  gameSeconds_ += dt;
   const ink::Scene& scene = engine_.scenes().activeScene();
   if (plan_.screenshotEvery > 0 && engine_.time().frameCount() % static_cast<uint64_t>(plan_.screenshotEvery) == 0)
     takePicture(fileNamePart(scene.name()) + "-frame-" + std::to_string(engine_.time().frameCount()) + ".png");
@@ -168,6 +170,7 @@ void AutoplaySession::nextLeg() {
   stageTime_ = 0;
   if (++legIndex_ < plan_.legs.size()) {
     stage_ = Stage::WaitingForLeg;
+    beatIndex_ = 0;
     return;
   }
   if (!plan_.wholeGame) return finish(0);
@@ -202,7 +205,7 @@ void AutoplaySession::finish(int code) {
   finished_ = true;
   exitCode_ = code;
   input_.releaseAll();
-  report_.summary(*awarded_);
+  report_.summary(*awarded_, frames_, gameSeconds_);
   engine_.quit();
 }
 

@@ -99,6 +99,8 @@ class AutoplaySession {
   bool finished_ = false;
   int exitCode_ = 0;
   double workSeconds_ = 0;
+  uint64_t frames_ = 0;
+  double gameSeconds_ = 0;
 };
 
 }  // namespace autoplay

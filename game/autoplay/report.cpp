@@ -52,11 +52,12 @@ void Report::stoppedAfter(const std::string& scene, int index, const std::string
 
 void Report::gameComplete() { say("game complete"); }
 
-void Report::summary(const std::vector<AchievementName>& awarded) {
+void Report::summary(const std::vector<AchievementName>& awarded, uint64_t frames, double gameSeconds) {
   std::string names;
   for (AchievementName a : awarded)
     for (const auto& [n, value] : ink::EnumNames<AchievementName>::values)
       if (value == a) names += (names.empty() ? "" : ", ") + std::string(n);
+  say("played " + std::to_string(frames) + " frames, " + seconds(gameSeconds) + " s of game time");
   say("deaths: " + std::to_string(deaths_));
   say("achievements: " + (names.empty() ? std::string("none") : names));
 }

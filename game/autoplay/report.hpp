@@ -1,6 +1,7 @@
 #pragma once
 // The bot's log lines: each beat done, the end of a chapter's beats, a run that is stuck (with where the player
 // stands and the objective shown), deaths, the end of the game and the achievements won on the way.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ class Report {
   void died(const std::string& scene, int index, const std::string& beat, int resumeAt);
   void stoppedAfter(const std::string& scene, int index, const std::string& beat);
   void gameComplete();
-  void summary(const std::vector<AchievementName>& awarded);
+  void summary(const std::vector<AchievementName>& awarded, uint64_t frames, double gameSeconds);
 
   int deaths() const { return deaths_; }
 

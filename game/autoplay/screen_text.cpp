@@ -59,8 +59,9 @@ const std::vector<ShownText>& ScreenText::read() {
   for (const ink::ui::Text* text : ink::Engine::current().world().findObjectsOfType<ink::ui::Text>()) {
     if (!text->enabled() || text->text().empty() || !text->canvas()) continue;
     const ink::Transform& node = text->transform();
-    if (text->color().a * text->tint().a * groupAlpha(node) < kVisibleAlpha) continue;
-    ShownText shown{text->text(), layerOf(node), centreOf(*text), false};
+    const float alpha = text->color().a * text->tint().a * groupAlpha(node);
+    if (alpha < kVisibleAlpha) continue;
+    ShownText shown{text->text(), layerOf(node), centreOf(*text), alpha, false};
     if (const ink::ui::Selectable* button = buttonOf(node)) {
       shown.clickable = true;
       if (const auto* graphic = button->gameObject().getComponent<ink::ui::Graphic>()) shown.centre = centreOf(*graphic);
@@ -76,12 +77,12 @@ bool ScreenText::shows(std::string_view part, std::string_view layer) {
   return false;
 }
 
-std::optional<glm::vec2> ScreenText::button(std::string_view label) {
-  std::optional<glm::vec2> partial;
+const ShownText* ScreenText::button(std::string_view label) {
+  const ShownText* partial = nullptr;
   for (const ShownText& t : read()) {
     if (!t.clickable) continue;
-    if (t.text == label) return t.centre;
-    if (!partial && t.text.find(label) != std::string::npos) partial = t.centre;
+    if (t.text == label) return &t;
+    if (!partial && t.text.find(label) != std::string::npos) partial = &t;
   }
   return partial;
 }

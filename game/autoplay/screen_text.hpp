@@ -18,6 +18,7 @@ struct ShownText {
   std::string text;
   std::string layer;   // the UI layer it is shown in, or "" outside the UI manager's layers
   glm::vec2 centre{0.0f};  // screen pixels from the bottom-left
+  float alpha = 1.0f;      // how clearly it shows, 0 to 1
   bool clickable = false;  // it labels a button that can be pressed now
 };
 
@@ -27,8 +28,8 @@ class ScreenText {
   const std::vector<ShownText>& read();
   // Whether a text containing `part` is shown (in `layer`, when given).
   bool shows(std::string_view part, std::string_view layer = {});
-  // The button labelled with exactly `label` (or, failing that, containing it), where to point to press it.
-  std::optional<glm::vec2> button(std::string_view label);
+  // The button labelled with exactly `label` (or, failing that, containing it).
+  const ShownText* button(std::string_view label);
   // The texts of a layer joined by " / ".
   std::string layerText(std::string_view layer);
 

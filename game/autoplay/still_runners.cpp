@@ -1,4 +1,6 @@
 // Beats that stand still: wait for something, idle, press a key, click a button on screen.
+#include <glm/geometric.hpp>
+
 #include "game/autoplay/beat_runner.hpp"
 #include "game/autoplay/conditions.hpp"
 
@@ -43,17 +45,25 @@ class PressRunner : public BeatRunner {
   Press action_;
 };
 
-// Points at the button first and presses a frame later, as a hand on a mouse does, so hover effects play.
+// Waits for the button to come to rest (menus slide in), points at it, and presses a frame later, as a hand on a
+// mouse does, so hover effects play.
 class ClickRunner : public BeatRunner {
  public:
+  static constexpr float kSettleSeconds = 0.5f;  // a person's look at a menu before the click
+
   explicit ClickRunner(const Click& a) : label_(a.text) {}
   Result step(BotContext& c) override {
     if (pressed_) {
       c.input.hold("mouse 0", false);
       return Result::Done;
     }
-    const std::optional<glm::vec2> at = c.screen.button(label_);
-    if (!at) {
+    const ShownText* button = c.screen.button(label_);
+    std::optional<glm::vec2> at;
+    if (button && button->alpha > 0.98f) at = button->centre;  // fading in still
+    const bool still = at && last_ && glm::distance(*at, *last_) < 0.5f;
+    settled_ = still ? settled_ + c.dt : 0.0f;
+    last_ = at;
+    if (!at || settled_ < kSettleSeconds) {
       pointed_ = false;
       return Result::Running;
     }
@@ -69,6 +79,8 @@ class ClickRunner : public BeatRunner {
 
  private:
   std::string label_;
+  std::optional<glm::vec2> last_;
+  float settled_ = 0;
   bool pointed_ = false, pressed_ = false;
 };
 }  // namespace
