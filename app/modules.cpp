@@ -25,6 +25,7 @@
 #include "game/hud/hud_module.hpp"
 #include "game/menus/game_menus_module.hpp"
 #include "game/player/game_player_module.hpp"
+#include "game/world/game_world_module.hpp"
 
 namespace inktide {
 
@@ -59,6 +60,7 @@ void installModules(ink::Engine& engine) {
   installTitleScreens();
   installHud();
   installGamePlayer();
+  installGameWorld();
 }
 
 }  // namespace inktide

@@ -81,6 +81,12 @@ LayerMask readLayerMask(const DataValue& d, LoadContext& ctx) {
     if (d.asString() == "Nothing") return {};
     return {1u << readLayer(d, ctx)};
   }
+  // {"except": [names]}: every layer but those.
+  if (d.isObject()) {
+    const std::optional<DataValue> except = d.find("except");
+    if (!except || d.size() != 1) failKind(d, ctx, "{\"except\": [layer names]}");
+    return {~readLayerMask(*except, ctx).value};
+  }
   if (!d.isArray()) failKind(d, ctx, "a list of layer names");
   LayerMask mask;
   for (size_t i = 0; i < d.size(); ++i) mask.value |= 1u << readLayer(d.at(i), ctx);
