@@ -111,7 +111,7 @@ AnimationCurve readCurve(const DataValue& d, LoadContext& ctx) {
   return AnimationCurve(std::move(out));
 }
 
-std::shared_ptr<Asset> loadAsset(const DataValue& d, LoadContext& ctx) {
+std::shared_ptr<Asset> loadAsset(const DataValue& d, LoadContext& ctx, bool (*accepts)(const Asset&)) {
   if (d.isNull()) return nullptr;
   if (!d.isString()) failKind(d, ctx, "a resource path");
   const std::string path = d.asString();
@@ -121,7 +121,9 @@ std::shared_ptr<Asset> loadAsset(const DataValue& d, LoadContext& ctx) {
     ctx.warn("missing asset '" + path + "'");
     return nullptr;
   }
-  return resources.loadAny(path);
+  auto asset = resources.loadAny(path, accepts);
+  if (!asset && path.find('#') != std::string::npos) ctx.warn("missing asset '" + path + "'");
+  return asset;
 }
 
 void readObjectReference(const DataValue& d, LoadContext& ctx, std::function<bool(GameObject*, std::string_view)> assign) {
