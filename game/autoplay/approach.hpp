@@ -1,7 +1,11 @@
 #pragma once
-// Brings the crosshair onto an object from close enough to reach it: walks up until it is within reach and in
-// sight, then turns the view onto it.
+// Brings the crosshair onto an object from close enough to reach it: picks a spot beside it that the way leads to
+// and the object can be seen from (the nearest one first), walks there, then turns the view onto it.
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "game/autoplay/beat.hpp"
 #include "game/autoplay/bot_context.hpp"
@@ -19,9 +23,15 @@ class Approach {
   const Target& target() const { return target_; }
 
  private:
+  // The next spot to try, nearest to the player first; none left when every spot was tried.
+  std::optional<glm::vec3> chooseSpot(BotContext& context, const ink::GameObject& object);
+
   Target target_;
   float reach_;
   State state_ = State::Walking;
+  std::optional<glm::vec3> spot_;
+  std::vector<glm::vec3> tried_;
+  float noWayFor_ = 0;
 };
 
 }  // namespace autoplay

@@ -70,7 +70,7 @@ void AutoplaySession::frame() {
   float dt = engine_.time().unscaledDeltaTime();
   if (dt <= 0) dt = 1.0f / 60.0f;
   adoptServices();
-  senses_.refresh();
+  senses_.refresh(dt);
   stageTime_ += dt;
   ++frames_;
   gameSeconds_ += dt;

@@ -17,6 +17,8 @@ struct Target {
   std::optional<glm::vec3> point;   // the fixed point, or the waypoint's position
   bool isWaypoint() const { return !id.empty() && point.has_value(); }
   bool isObject() const { return !id.empty() && !point.has_value(); }
+  // For reports: "\"desk\"" or "(1.00, 0.00, 2.00)".
+  std::string describe() const;
 };
 
 // Something the player can notice on screen or in the world.

@@ -1,5 +1,7 @@
 #include "game/autoplay/beat_actions.hpp"
 
+#include <cstdio>
+
 #include "engine/input/key.hpp"
 
 namespace autoplay {
@@ -82,6 +84,13 @@ Action readAction(std::string_view key, BeatFields& fields) {
 }
 
 const char* actionName(const Action& action) { return kActionKeys[action.index()].data(); }
+
+std::string Target::describe() const {
+  if (!id.empty()) return "\"" + id + "\"";
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", point->x, point->y, point->z);
+  return text;
+}
 
 int BeatScript::find(const std::string& name) const {
   for (std::size_t i = 0; i < beats.size(); ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -19,7 +20,12 @@ constexpr float kLookAhead = 1.2f;       // how far ahead a leg is checked for s
 constexpr float kProgress = 0.3f;        // metres that count as getting closer
 constexpr float kBlockerSeconds = 8.0f;  // how long a shut way stays avoided
 constexpr float kStillSeconds = 0.5f;    // a thing in the way that stays still this long is shut
-constexpr float kThreatRange = 5.0f;
+constexpr float kDetourRange = 12.0f;   // how far off a Searcher on the way is walked round
+constexpr float kClearance = 1.8f;      // the berth given to a Searcher
+constexpr float kSidestep = 2.4f;       // how far aside of it the way round goes
+constexpr float kPushRange = 2.5f;      // closer than this, the bot also leans away from it
+constexpr float kOffTheWay = 0.5f;      // metres off a planned leg after which it is checked again
+constexpr float kDoorWatch = 2.5f;       // how far ahead a swinging door holds the bot back
 
 float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 glm::vec3 flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
@@ -59,7 +65,20 @@ float Navigator::distanceLeft(const PlayerView& view) const {
   return d;
 }
 
+bool Navigator::offTheWay(const PlayerView& view) {
+  if (next_ != legIndex_ || corners_.empty()) {
+    legIndex_ = next_;
+    legStart_ = view.feet;
+    return false;
+  }
+  if (frame_ % 15 != 0 || clearanceOf(view.feet, legStart_, corners_[next_]) < kOffTheWay) return false;
+  // Pushed aside (by a Searcher, a door, another body): the leg that was checked is not the one walked now.
+  legStart_ = view.feet;
+  return !check_(view.feet, corners_[next_]);
+}
+
 bool Navigator::replan(const PlayerView& view) {
+  legIndex_ = ~std::size_t(0);
   active_.clear();
   for (const Timed& t : blockers_) active_.push_back(t.box);
   needsPlan_ = false;
@@ -99,21 +118,47 @@ bool Navigator::legBlocked(const PlayerView& view, bool& moving) {
   return true;
 }
 
-void Navigator::avoidThreats(Senses& senses, glm::vec3& direction) {
+float Navigator::clearanceOf(const glm::vec3& threat, const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec2 p(threat.x, threat.z), s(a.x, a.z), e(b.x, b.z);
+  const glm::vec2 d = e - s;
+  const float t = glm::dot(d, d) > 1e-6f ? std::clamp(glm::dot(p - s, d) / glm::dot(d, d), 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (s + d * t));
+}
+
+void Navigator::detour(Senses& senses) {
+  const PlayerView& view = senses.player();
+  if (next_ >= corners_.size()) return;
+  const glm::vec3 a = view.feet, b = corners_[next_];
+  for (const Threat& t : senses.threats()) {
+    if (t.distance > kDetourRange) break;
+    if (clearanceOf(t.position, a, b) > kClearance || flatDistance(b, t.position) < kClearance) continue;
+    // Step round it on whichever side the way is clear and shorter.
+    const glm::vec3 along = glm::normalize(flat(b - a) + glm::vec3(1e-6f, 0, 0));
+    const glm::vec3 side(along.z, 0.0f, -along.x);
+    std::optional<glm::vec3> best;
+    float bestLength = 1e9f;
+    for (float sign : {1.0f, -1.0f}) {
+      glm::vec3 p = t.position + side * (sign * kSidestep);
+      p.y = a.y;
+      const float length = flatDistance(a, p) + flatDistance(p, b);
+      if (length < bestLength && check_(a, p) && check_(p, b)) {
+        best = p;
+        bestLength = length;
+      }
+    }
+    if (best) corners_.insert(corners_.begin() + static_cast<std::ptrdiff_t>(next_), *best);
+    return;
+  }
+}
+
+void Navigator::keepAway(Senses& senses, glm::vec3& direction) {
   const PlayerView& view = senses.player();
   glm::vec3 push(0.0f);
   for (const Threat& t : senses.threats()) {
-    if (t.distance > kThreatRange) break;
+    if (t.distance > kPushRange) break;
     const glm::vec3 away = flat(view.feet - t.position);
     const float d = glm::length(away);
-    if (d > 1e-3f) push += away / d * (2.0f * (kThreatRange - d) / kThreatRange);
-    // Keep the Searcher's ground off the plan while it is this close.
-    Blocker box{t.position - glm::vec3(1.5f), t.position + glm::vec3(1.5f)};
-    if (!box.contains(view.feet) && !box.contains(goal_) &&
-        std::none_of(blockers_.begin(), blockers_.end(), [&](const Timed& b) { return b.box.contains(t.position); })) {
-      blockers_.push_back({box, 1.0f});
-      needsPlan_ = true;
-    }
+    if (d > 1e-3f) push += away / d * (2.0f * (kPushRange - d) / kPushRange);
   }
   direction = flat(direction + push);
   const float length = glm::length(direction);
@@ -174,7 +219,20 @@ Navigator::Status Navigator::step(Senses& senses, Steering& steering, BotInput& 
   }
   if (corners_.empty()) return Status::NoWay;
   while (next_ + 1 < corners_.size() && flatDistance(view.feet, corners_[next_]) < kCornerReached) ++next_;
+  detour(senses);
+  if (offTheWay(view)) {
+    needsPlan_ = true;
+    retryIn_ = 0;
+    return Status::Walking;
+  }
   const glm::vec3& corner = corners_[next_];
+  const glm::vec3 leg = flat(corner - view.feet);
+  const float legLength = glm::length(leg);
+  if (legLength > 1e-3f &&
+      senses.doors().swingingAcross(view.feet, view.feet + leg * (std::min(legLength, kDoorWatch) / legLength))) {
+    problem_ = "waiting for a door to finish swinging";
+    return Status::Waiting;
+  }
   if (++frame_ % 6 == 0) {
     bool moving = false;
     blocked_ = legBlocked(view, moving);
@@ -196,7 +254,7 @@ Navigator::Status Navigator::step(Senses& senses, Steering& steering, BotInput& 
   }
   glm::vec3 direction = flat(corner - view.feet);
   if (glm::length(direction) > 1e-4f) direction = glm::normalize(direction);
-  avoidThreats(senses, direction);
+  keepAway(senses, direction);
   Steering::walk(view, direction, input);
   const glm::vec3 lookAt = glm::vec3(corner.x, corner.y + (view.eye.y - view.feet.y), corner.z);
   if (flatDistance(view.feet, corner) > 0.5f) steering.aim(view, lookAt, dt, input);

@@ -37,9 +37,15 @@ class Navigator {
 
  private:
   bool replan(const PlayerView& view);
+  // Whether the bot has strayed from its leg onto a way that does not lead to the corner.
+  bool offTheWay(const PlayerView& view);
   // Something solid on the leg ahead: true when it blocks, and notes whether it is still moving.
   bool legBlocked(const PlayerView& view, bool& moving);
-  void avoidThreats(Senses& senses, glm::vec3& direction);
+  // A Searcher close to the leg ahead: a corner beside it goes into the path.
+  void detour(Senses& senses);
+  // Leans the walk away from Searchers that are very close.
+  static void keepAway(Senses& senses, glm::vec3& direction);
+  static float clearanceOf(const glm::vec3& threat, const glm::vec3& a, const glm::vec3& b);
   void trackProgress(const PlayerView& view, float dt);
   void unstick(const PlayerView& view, BotInput& input, float dt);
   void expireBlockers(float dt);
@@ -51,6 +57,8 @@ class Navigator {
   bool hasGoal_ = false;
   std::vector<glm::vec3> corners_;
   std::size_t next_ = 0;
+  std::size_t legIndex_ = ~std::size_t(0);
+  glm::vec3 legStart_{0.0f};
   bool needsPlan_ = true;
   float retryIn_ = 0;
 

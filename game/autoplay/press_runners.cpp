@@ -33,7 +33,7 @@ class PressAt {
   bool pressed() const { return pressed_; }
   std::string problem(BotContext& c, const std::string& waitingFor) const {
     if (pressed_ && !waitingFor.empty())
-      return "pressed " + std::to_string(presses_) + " times at \"" + approach_.target().id + "\", still waiting for " +
+      return "pressed " + std::to_string(presses_) + " times at " + approach_.target().describe() + ", still waiting for " +
              waitingFor;
     return approach_.problem(c);
   }

@@ -1,6 +1,7 @@
 #include "game/autoplay/route_planner.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <queue>
 
@@ -43,6 +44,28 @@ bool Blocker::contains(const glm::vec3& p) const {
   return p.x >= min.x && p.x <= max.x && p.z >= min.z && p.z <= max.z;
 }
 
+namespace {
+constexpr float kGroundStep = 0.25f;  // metres between two looks at the floor along a leg
+constexpr float kMaxRise = 0.2f;      // a step a person walks up without a second look
+constexpr float kMaxDrop = 1.5f;      // the deepest a person steps down without thinking twice
+
+// The floor along the way has no gap and climbs in steps a person can take.
+bool floorCarries(ink::PhysicsWorld& world, const glm::vec3& from, const glm::vec3& to) {
+  const int samples = std::max(1, static_cast<int>(std::ceil(glm::length(flat(to - from)) / kGroundStep)));
+  const float top = std::max(from.y, to.y) + 1.2f;
+  float previous = 0;
+  for (int i = 0; i <= samples; ++i) {
+    const glm::vec3 p = from + (to - from) * (static_cast<float>(i) / samples);
+    auto hit = world.raycast(glm::vec3(p.x, top, p.z), glm::vec3(0, -1, 0), 3.0f, wayMask(),
+                             ink::QueryTriggerInteraction::Ignore);
+    if (!hit) return false;
+    if (i > 0 && (hit->point.y - previous > kMaxRise || previous - hit->point.y > kMaxDrop)) return false;
+    previous = hit->point.y;
+  }
+  return true;
+}
+}  // namespace
+
 WalkCheck physicsWalkCheck(float radius, float waist) {
   return [radius, waist](const glm::vec3& from, const glm::vec3& to) {
     auto* world = ink::Engine::current().findService<ink::PhysicsWorld>();
@@ -50,7 +73,9 @@ WalkCheck physicsWalkCheck(float radius, float waist) {
     const glm::vec3 a = from + glm::vec3(0.0f, waist, 0.0f), b = to + glm::vec3(0.0f, waist, 0.0f);
     const float distance = glm::distance(a, b);
     if (distance < 1e-3f) return true;
-    return !world->sphereCast(a, radius, (b - a) / distance, distance, wayMask(), ink::QueryTriggerInteraction::Ignore);
+    if (world->sphereCast(a, radius, (b - a) / distance, distance, wayMask(), ink::QueryTriggerInteraction::Ignore))
+      return false;
+    return floorCarries(*world, from, to);
   };
 }
 
@@ -70,7 +95,7 @@ bool RoutePlanner::walkable(const glm::vec3& a, const glm::vec3& b, std::span<co
 bool RoutePlanner::clear(int a, int b, std::span<const Blocker> blocked) {
   for (const Blocker& box : blocked)
     if (box.crosses(points_[a], points_[b])) return false;
-  signed char& known = edges_[static_cast<std::size_t>(std::min(a, b)) * points_.size() + std::max(a, b)];
+  signed char& known = edges_[static_cast<std::size_t>(a) * points_.size() + b];  // a way down may not lead up
   if (known < 0) known = check_(points_[a], points_[b]) ? 1 : 0;
   return known == 1;
 }

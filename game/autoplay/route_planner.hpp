@@ -11,7 +11,8 @@ namespace autoplay {
 // Whether a person can walk straight from one floor point to another.
 using WalkCheck = std::function<bool(const glm::vec3& from, const glm::vec3& to)>;
 
-// The physics version: a sphere swept at waist height between the points hits nothing solid but the player.
+// The physics version: a sphere swept at waist height between the points hits nothing solid but the player, and the
+// floor under the way has no gap and climbs in steps a person can take.
 WalkCheck physicsWalkCheck(float radius = 0.3f, float waist = 0.9f);
 
 class RoutePlanner : public PathPlanner {
@@ -29,7 +30,7 @@ class RoutePlanner : public PathPlanner {
 
   std::vector<glm::vec3> points_;  // the route points, then the start and the goal of the current query
   WalkCheck check_;
-  std::vector<signed char> edges_;  // clear between route points i and j: -1 unknown, 0 no, 1 yes
+  std::vector<signed char> edges_;  // clear from route point i to j: -1 unknown, 0 no, 1 yes
 };
 
 }  // namespace autoplay

@@ -30,6 +30,14 @@ ink::Camera* viewOf(const ink::GameObject& player) {
   ink::Camera* camera = ink::Camera::main();
   return camera && camera->transform().isChildOf(player.transform()) ? camera : nullptr;
 }
+
+// The node between the camera and the player's body that the look pitches: the way the player faces, without the
+// camera's sway (which lags behind every turn) and the way the game casts its interaction ray.
+const ink::Transform& headOf(const ink::Transform& camera, const ink::Transform& body) {
+  const ink::Transform* node = &camera;
+  while (node->parent() && node->parent() != &body) node = node->parent();
+  return *node;
+}
 }  // namespace
 
 ink::LayerMask sightMask() { return without(ink::kDefaultRaycastLayers, "Player"); }
@@ -39,7 +47,8 @@ bool Senses::isPartOf(const ink::Transform& node, const ink::GameObject& root) {
   return &node == &root.transform() || node.isChildOf(root.transform());
 }
 
-void Senses::refresh() {
+void Senses::refresh(float dt) {
+  doors_.refresh(dt);
   if (!playerObject_) playerObject_ = ink::GameObject::findWithTag("Player");
   ink::GameObject* player = playerObject_.get();
   player_.present = player && player->activeInHierarchy();
@@ -54,7 +63,7 @@ void Senses::refresh() {
   player_.feet = player_.body - glm::vec3(0.0f, halfHeight, 0.0f);
   if (ink::Camera* camera = viewOf(*player)) {
     player_.eye = camera->transform().position();
-    player_.forward = camera->transform().forward();
+    player_.forward = headOf(camera->transform(), node).forward();
   } else {
     player_.eye = player_.body + glm::vec3(0.0f, halfHeight * 0.8f, 0.0f);
     player_.forward = node.forward();

@@ -11,6 +11,7 @@
 #include "engine/core/layers.hpp"
 #include "engine/core/object.hpp"
 #include "game/autoplay/beat.hpp"
+#include "game/autoplay/door_watch.hpp"
 
 namespace ink {
 class GameObject;
@@ -29,7 +30,7 @@ struct PlayerView {
   glm::vec3 body{0.0f};  // the capsule's centre
   glm::vec3 feet{0.0f};
   glm::vec3 eye{0.0f};
-  glm::vec3 forward{0.0f, 0.0f, 1.0f};  // the view
+  glm::vec3 forward{0.0f, 0.0f, 1.0f};  // where the head faces (the view, less the camera's sway)
   float yaw = 0, pitch = 0;             // of the view, degrees (yaw clockwise from +Z seen from above, pitch up)
   float bodyYaw = 0;                    // where walking forward goes
   float radius = 0.4f;
@@ -44,8 +45,9 @@ struct Threat {
 class Senses {
  public:
   // Looks again: once per frame, before deciding.
-  void refresh();
+  void refresh(float dt);
   const PlayerView& player() const { return player_; }
+  const DoorWatch& doors() const { return doors_; }
 
   // The object a target names in the scene being played, while it is there.
   ink::GameObject* object(const Target& target) const;
@@ -66,6 +68,7 @@ class Senses {
 
  private:
   PlayerView player_;
+  DoorWatch doors_;
   ink::Ref<ink::GameObject> playerObject_;
   std::vector<Threat> threats_;
   uint64_t threatsFrame_ = ~0ull;

@@ -12,7 +12,7 @@ namespace autoplay {
 
 namespace {
 constexpr float kResponse = 0.35f;       // share of the remaining angle turned per frame
-constexpr float kUntriedStep = 1.5f;     // degrees asked for while the gain is not known yet
+constexpr float kUntriedInput = 0.05f;   // look input while the gain is not known yet: a nudge at any sensitivity
 constexpr float kCloseEnough = 0.2f;     // degrees
 constexpr float kMaxPitch = 80.0f;
 }  // namespace
@@ -48,9 +48,8 @@ float Steering::turn(const PlayerView& view, float yaw, float pitch, float dt, B
   glm::vec2 command(0.0f);
   for (int axis = 0; axis < 2; ++axis) {
     if (std::abs(error[axis]) < kCloseEnough) continue;
-    float want = std::clamp(error[axis] * kResponse, -maxStep, maxStep);
-    if (!measured_[axis]) want = std::clamp(want, -kUntriedStep, kUntriedStep);
-    command[axis] = want / gain_[axis];
+    const float want = std::clamp(error[axis] * kResponse, -maxStep, maxStep);
+    command[axis] = measured_[axis] ? want / gain_[axis] : std::copysign(kUntriedInput, want);
   }
   input.look(command);
   lastInput_ = command;

@@ -25,7 +25,7 @@ class LookRunner : public BeatRunner {
   }
   std::string problem(BotContext& c) const override {
     if (!c.senses.locate(action_.target)) return "\"" + action_.target.id + "\" is nowhere to be seen";
-    return "cannot keep \"" + action_.target.id + "\" in view";
+    return "cannot keep " + action_.target.describe() + " in view";
   }
 
  private:

@@ -35,7 +35,7 @@ class WalkRoute : public BeatRunner {
     char left[48];
     std::snprintf(left, sizeof left, "%.1f m short of ", c.navigator.distanceLeft(c.senses.player()));
     const Target& t = route_[std::min(next_, route_.size() - 1)];
-    return left + (t.id.empty() ? std::string("the point") : "\"" + t.id + "\"") + (p.empty() ? "" : ": " + p);
+    return left + t.describe() + (p.empty() ? "" : ": " + p);
   }
 
  private:
