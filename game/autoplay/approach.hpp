@@ -1,14 +1,11 @@
 #pragma once
 // Brings the crosshair onto an object from close enough to reach it: picks a spot beside it that the way leads to
 // and the object can be seen from (the nearest one first), walks there, then turns the view onto it.
-#include <optional>
 #include <string>
-#include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "game/autoplay/beat.hpp"
 #include "game/autoplay/bot_context.hpp"
+#include "game/autoplay/standing_spots.hpp"
 
 namespace autoplay {
 
@@ -23,15 +20,13 @@ class Approach {
   const Target& target() const { return target_; }
 
  private:
-  // The next spot to try, nearest to the player first; none left when every spot was tried.
-  std::optional<glm::vec3> chooseSpot(BotContext& context, const ink::GameObject& object);
+  // The spots round the object that see it, nearest first.
+  std::vector<glm::vec3> spotsInSight(BotContext& context, const ink::GameObject& object) const;
 
   Target target_;
   float reach_;
   State state_ = State::Walking;
-  std::optional<glm::vec3> spot_;
-  std::vector<glm::vec3> tried_;
-  float noWayFor_ = 0;
+  SpotSearch spots_;
 };
 
 }  // namespace autoplay

@@ -33,7 +33,11 @@ std::string fileNamePart(const std::string& text) {
   return out;
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+// Numbers in file names padded, so the pictures list in the order they were taken.
+std::string padded(uint64_t n, std::size_t width) {
+  std::string digits = std::to_string(n);
+  return std::string(digits.size() < width ? width - digits.size() : 0, '0') + digits;
+}
 }  // namespace
 
 AutoplaySession::AutoplaySession(ink::Engine& engine, AutoplayPlan plan, std::shared_ptr<ink::ScriptedInput> device)
@@ -75,8 +79,9 @@ void AutoplaySession::frame() {
   ++frames_;
   gameSeconds_ += dt;
   const ink::Scene& scene = engine_.scenes().activeScene();
-  if (plan_.screenshotEvery > 0 && engine_.time().frameCount() % static_cast<uint64_t>(plan_.screenshotEvery) == 0)
-    takePicture(fileNamePart(scene.name()) + "-frame-" + std::to_string(engine_.time().frameCount()) + ".png");
+  const uint64_t frame = engine_.time().frameCount();
+  if (plan_.screenshotEvery > 0 && frame > 0 && frame % static_cast<uint64_t>(plan_.screenshotEvery) == 0)
+    takePicture(fileNamePart(scene.name()) + "-frame-" + padded(frame, 6) + ".png");
   switch (stage_) {
     case Stage::WaitingForLeg:
       if (scene.name() == leg().scene)
@@ -154,7 +159,7 @@ void AutoplaySession::onReload(int sceneHandle) {
 void AutoplaySession::beatDone() {
   const Beat& beat = leg().beats[beatIndex_];
   report_.beatDone(leg().scene, beatIndex_, beat.name, beatTime_);
-  takePicture(fileNamePart(leg().scene) + "-" + twoDigits(beatIndex_ + 1) + "-" + fileNamePart(beat.name) + ".png");
+  takePicture(fileNamePart(leg().scene) + "-" + padded(static_cast<uint64_t>(beatIndex_ + 1), 2) + "-" + fileNamePart(beat.name) + ".png");
   if (!plan_.until.empty() && beat.name == plan_.until) {
     report_.stoppedAfter(leg().scene, beatIndex_, beat.name);
     return finish(0);

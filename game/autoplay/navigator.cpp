@@ -55,6 +55,7 @@ void Navigator::setGoal(const glm::vec3& goal, float within) {
   best_ = 1e9f;
   sinceProgress_ = 0;
   replannedForStuck_ = false;
+  retryIn_ = 0;
   problem_.clear();
 }
 

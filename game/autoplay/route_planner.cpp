@@ -46,7 +46,7 @@ bool Blocker::contains(const glm::vec3& p) const {
 
 namespace {
 constexpr float kGroundStep = 0.25f;  // metres between two looks at the floor along a leg
-constexpr float kMaxRise = 0.2f;      // a step a person walks up without a second look
+constexpr float kMaxRise = 0.25f;     // a step a person walks up without a second look
 constexpr float kMaxDrop = 1.5f;      // the deepest a person steps down without thinking twice
 
 // The floor along the way has no gap and climbs in steps a person can take.

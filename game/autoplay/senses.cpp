@@ -81,9 +81,8 @@ ink::GameObject* Senses::object(const Target& target) const {
   return found && found->activeInHierarchy() ? found : nullptr;
 }
 
-glm::vec3 Senses::aimPoint(const ink::GameObject& object) {
+bool Senses::boundsOf(const ink::GameObject& object, glm::vec3& lo, glm::vec3& hi) {
   bool any = false;
-  glm::vec3 lo(0.0f), hi(0.0f);
   for (const ink::Renderer* r : object.getComponentsInChildren<ink::Renderer>()) {
     if (!r->enabled()) continue;
     const ink::Bounds& b = r->bounds();
@@ -91,7 +90,25 @@ glm::vec3 Senses::aimPoint(const ink::GameObject& object) {
     hi = any ? glm::max(hi, b.max()) : b.max();
     any = true;
   }
-  return any ? (lo + hi) * 0.5f : object.transform().position();
+  return any;
+}
+
+glm::vec3 Senses::aimPoint(const ink::GameObject& object) {
+  glm::vec3 lo(0.0f), hi(0.0f);
+  return boundsOf(object, lo, hi) ? (lo + hi) * 0.5f : object.transform().position();
+}
+
+std::optional<glm::vec3> Senses::top(const Target& target) const {
+  ink::PhysicsWorld* world = physics();
+  std::optional<glm::vec3> from = target.point;
+  if (const ink::GameObject* o = object(target)) {
+    glm::vec3 lo(0.0f), hi(0.0f);
+    from = boundsOf(*o, lo, hi) ? glm::vec3((lo.x + hi.x) * 0.5f, hi.y, (lo.z + hi.z) * 0.5f) : o->transform().position();
+  }
+  if (!from || !world) return from;
+  auto hit = world->raycast(*from + glm::vec3(0.0f, 0.25f, 0.0f), glm::vec3(0, -1, 0), 6.0f, wayMask(),
+                            ink::QueryTriggerInteraction::Ignore);
+  return hit ? hit->point : *from;
 }
 
 std::optional<glm::vec3> Senses::locate(const Target& target) const {

@@ -54,8 +54,12 @@ class Senses {
   // Where a target is: the middle of what can be seen of an object, or the point itself.
   std::optional<glm::vec3> locate(const Target& target) const;
   static glm::vec3 aimPoint(const ink::GameObject& object);
+  // The box round what can be seen of an object; false when nothing of it is drawn.
+  static bool boundsOf(const ink::GameObject& object, glm::vec3& lo, glm::vec3& hi);
   // Where a target stands on the floor: the first solid surface below it that is not part of it.
   std::optional<glm::vec3> ground(const Target& target) const;
+  // The surface one would stand on to be at a target: its own top (a step, a stage, a puddle) or the floor at a point.
+  std::optional<glm::vec3> top(const Target& target) const;
   // Nothing solid between the eye and `point` but `target` itself (when given).
   bool sees(const glm::vec3& point, const ink::GameObject* target = nullptr) const;
   // The object under the crosshair within `distance`, or null.
