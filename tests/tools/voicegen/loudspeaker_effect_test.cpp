@@ -3,25 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
+
+#include "tests/tools/voicegen/test_signals.hpp"
 
 namespace ink::tools {
 namespace {
 
-AudioBuffer sine(double hz, double seconds = 0.6) {
-  AudioBuffer a;
-  a.sampleRate = 22050;
-  a.resize(static_cast<size_t>(seconds * a.sampleRate));
-  for (size_t i = 0; i < a.frames(); ++i) a.at(i, 0) = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * hz * i / 22050));
-  return a;
-}
-
-// Over the stretch where the tone played, past the filters' settling.
-double rms(const AudioBuffer& a, size_t frames) {
-  double sum = 0;
-  for (size_t i = frames / 4; i < frames; ++i) sum += a.at(i, 0) * a.at(i, 0);
-  return std::sqrt(sum / static_cast<double>(frames - frames / 4));
-}
+AudioBuffer sine(double hz) { return test::sine(hz, 0.6, 0.3); }
+// Over the stretch where the tone played.
+double rms(const AudioBuffer& a, size_t frames) { return test::settledRms(a, frames); }
 
 TEST(LoudspeakerEffect, KeepsTheHornsBandAndLosesTheBassAndTheAir) {
   const size_t frames = sine(100).frames();
