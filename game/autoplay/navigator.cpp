@@ -36,11 +36,11 @@ std::string point(const glm::vec3& p) {
   return text;
 }
 
-Blocker around(const ink::GameObject& object, float margin) {
-  const glm::vec3 centre = Senses::aimPoint(object);
-  glm::vec3 half(0.6f);
-  Blocker box{centre - half - margin, centre + half + margin};
-  return box;
+// What is seen of the thing in the way, with room for the player's body round it.
+Blocker around(const ink::GameObject& object, const glm::vec3& hitPoint, float margin) {
+  glm::vec3 lo(0.0f), hi(0.0f);
+  if (!Senses::boundsOf(object, lo, hi)) lo = hi = hitPoint;
+  return Blocker{lo - glm::vec3(margin), hi + glm::vec3(margin)};
 }
 }  // namespace
 
@@ -111,6 +111,7 @@ bool Navigator::legBlocked(const PlayerView& view, bool& moving) {
     return false;
   }
   ink::Transform* node = hit->transform();
+  blockingPoint_ = hit->point;
   const glm::vec3 pose = node->position() + node->forward();
   moving = blockingNode_.get() == node && glm::distance(pose, blockingPose_) > 1e-3f;
   if (blockingNode_.get() != node || moving) blockingStill_ = 0;
@@ -244,7 +245,8 @@ Navigator::Status Navigator::step(Senses& senses, Steering& steering, BotInput& 
       problem_ = "waiting for something in the way to stop moving";
       return Status::Waiting;
     }
-    if (ink::Transform* node = blockingNode_.get()) blockers_.push_back({around(node->gameObject(), view.radius), kBlockerSeconds});
+    if (ink::Transform* node = blockingNode_.get())
+      blockers_.push_back({around(node->gameObject(), blockingPoint_, view.radius * 0.75f), kBlockerSeconds});
     blocked_ = false;
     blockingNode_ = nullptr;
     needsPlan_ = true;

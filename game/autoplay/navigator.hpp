@@ -70,6 +70,7 @@ class Navigator {
   std::vector<Blocker> active_;
   ink::Ref<ink::Transform> blockingNode_;
   glm::vec3 blockingPose_{0.0f};
+  glm::vec3 blockingPoint_{0.0f};
   float blockingStill_ = 0;
   int frame_ = 0;
   bool blocked_ = false;

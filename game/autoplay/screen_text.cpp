@@ -14,6 +14,7 @@ namespace autoplay {
 namespace {
 constexpr float kVisibleAlpha = 0.05f;
 constexpr int kButtonDepth = 3;  // how far above its label a button may sit
+constexpr uint64_t kReadEvery = 6;  // frames between two looks at the screen: a tenth of a second
 
 // The alpha the groups above a node leave it, down from the nearest group that ignores its parents.
 float groupAlpha(const ink::Transform& node) {
@@ -51,23 +52,28 @@ const ink::ui::Selectable* buttonOf(const ink::Transform& label) {
 }
 }  // namespace
 
+void ScreenText::add(const ink::ui::Text& text) {
+  if (!text.enabled() || text.text().empty() || !text.canvas()) return;
+  const ink::Transform& node = text.transform();
+  const float alpha = text.color().a * text.tint().a * groupAlpha(node);
+  if (alpha < kVisibleAlpha) return;
+  ShownText shown{text.text(), layerOf(node), centreOf(text), alpha, false};
+  if (const ink::ui::Selectable* button = buttonOf(node)) {
+    shown.clickable = true;
+    if (const auto* graphic = button->gameObject().getComponent<ink::ui::Graphic>()) shown.centre = centreOf(*graphic);
+  }
+  shown_.push_back(std::move(shown));
+}
+
 const std::vector<ShownText>& ScreenText::read() {
   const uint64_t frame = ink::Engine::current().time().frameCount();
-  if (frame == frame_) return shown_;
+  if (frame_ != ~0ull && frame < frame_ + kReadEvery) return shown_;
   frame_ = frame;
   shown_.clear();
-  for (const ink::ui::Text* text : ink::Engine::current().world().findObjectsOfType<ink::ui::Text>()) {
-    if (!text->enabled() || text->text().empty() || !text->canvas()) continue;
-    const ink::Transform& node = text->transform();
-    const float alpha = text->color().a * text->tint().a * groupAlpha(node);
-    if (alpha < kVisibleAlpha) continue;
-    ShownText shown{text->text(), layerOf(node), centreOf(*text), alpha, false};
-    if (const ink::ui::Selectable* button = buttonOf(node)) {
-      shown.clickable = true;
-      if (const auto* graphic = button->gameObject().getComponent<ink::ui::Graphic>()) shown.centre = centreOf(*graphic);
-    }
-    shown_.push_back(std::move(shown));
-  }
+  ink::Engine::current().world().forEachObject([this](ink::GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    if (const auto* text = o.getComponent<ink::ui::Text>()) add(*text);
+  });
   return shown_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the words on screen as a player does: every visible text of the UI with where it stands and the UI layer
 // it is shown in ("OBJECTIVE", "SUBTITLES", "PROMPT"...), and the buttons a label sits on.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ struct ShownText {
 
 class ScreenText {
  public:
-  // Reads the screen again (at most once per frame).
+  // What the screen shows, looked at again every tenth of a second or so (a glance, as a player reads).
   const std::vector<ShownText>& read();
   // Whether a text containing `part` is shown (in `layer`, when given).
   bool shows(std::string_view part, std::string_view layer = {});
@@ -34,6 +35,8 @@ class ScreenText {
   std::string layerText(std::string_view layer);
 
  private:
+  void add(const ink::ui::Text& text);
+
   std::vector<ShownText> shown_;
   uint64_t frame_ = ~0ull;
 };

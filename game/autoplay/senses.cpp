@@ -49,7 +49,12 @@ bool Senses::isPartOf(const ink::Transform& node, const ink::GameObject& root) {
 
 void Senses::refresh(float dt) {
   doors_.refresh(dt);
-  if (!playerObject_) playerObject_ = ink::GameObject::findWithTag("Player");
+  // Looked for again every quarter of a second while there is none (a title, a loader): a search goes through every
+  // object.
+  if (!playerObject_ && ++sinceSearch_ >= 15) {
+    sinceSearch_ = 0;
+    playerObject_ = ink::GameObject::findWithTag("Player");
+  }
   ink::GameObject* player = playerObject_.get();
   player_.present = player && player->activeInHierarchy();
   if (!player_.present) return;

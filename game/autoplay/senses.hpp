@@ -74,6 +74,7 @@ class Senses {
   PlayerView player_;
   DoorWatch doors_;
   ink::Ref<ink::GameObject> playerObject_;
+  int sinceSearch_ = 1000;
   std::vector<Threat> threats_;
   uint64_t threatsFrame_ = ~0ull;
 };
