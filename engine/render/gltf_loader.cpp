@@ -39,6 +39,23 @@ bool readAttribute(const tinygltf::Model& model, const tinygltf::Primitive& prim
   return true;
 }
 
+// COLOR_0 is RGB or RGBA (alpha 1 when absent). Primitives without it are white, filled in only once some primitive
+// of the mesh has colours, so uncoloured meshes keep no colour array at all.
+void readColors(const tinygltf::Model& model, const tinygltf::Primitive& prim, size_t count, Mesh& mesh) {
+  if (attribute(prim, "COLOR_0") < 0) {
+    if (mesh.hasColors()) mesh.colors.resize(mesh.vertices.size(), glm::vec4(1.0f));
+    return;
+  }
+  mesh.colors.resize(mesh.vertices.size() - count, glm::vec4(1.0f));
+  readAttribute(model, prim, "COLOR_0", count, [&](const Accessor& a, size_t i) {
+    if (a.type() != TINYGLTF_TYPE_VEC3 && a.type() != TINYGLTF_TYPE_VEC4)
+      throw std::runtime_error("glTF: COLOR_0 must be VEC3 or VEC4");
+    glm::vec4 c = element(a, i);
+    if (a.type() == TINYGLTF_TYPE_VEC3) c.a = 1.0f;
+    mesh.colors.push_back(c);
+  });
+}
+
 void readSkinWeights(const tinygltf::Model& model, const tinygltf::Primitive& prim, size_t base, size_t vertices,
                      Mesh& mesh) {
   if (attribute(prim, "JOINTS_0") < 0 || attribute(prim, "WEIGHTS_0") < 0) return;
@@ -66,6 +83,7 @@ void appendPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& pr
     mesh.normals.resize(mesh.vertices.size(), glm::vec3(0, 1, 0));
   if (!readAttribute(model, prim, "TEXCOORD_0", pos.count(), [&](const Accessor& a, size_t i) { mesh.uv.emplace_back(element(a, i)); }))
     mesh.uv.resize(mesh.vertices.size());
+  readColors(model, prim, pos.count(), mesh);
   readSkinWeights(model, prim, base, pos.count(), mesh);
   SubMesh sub{static_cast<uint32_t>(mesh.indices.size()), 0};
   if (prim.indices >= 0) {

@@ -37,7 +37,6 @@ void readModel(const std::filesystem::path& file, tinygltf::Model& model) {
 Accessor::Accessor(const tinygltf::Model& model, int index, std::string use) : use_(std::move(use)) {
   if (index < 0 || size_t(index) >= model.accessors.size()) fail("names accessor " + std::to_string(index) + ", which does not exist");
   const tinygltf::Accessor& a = model.accessors[size_t(index)];
-  accessor_ = &a;
   if (a.sparse.isSparse) fail("is sparse, which is not supported");
   if (a.bufferView < 0 || size_t(a.bufferView) >= model.bufferViews.size()) fail("has no buffer view");
   const tinygltf::BufferView& view = model.bufferViews[size_t(a.bufferView)];
@@ -46,6 +45,7 @@ Accessor::Accessor(const tinygltf::Model& model, int index, std::string use) : u
   const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a.componentType));
   components_ = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(a.type));
   if (componentSize <= 0 || components_ <= 0) fail("has an unknown type or component type");
+  type_ = a.type;
   componentType_ = a.componentType;
   normalized_ = a.normalized;
   count_ = a.count;
@@ -70,7 +70,7 @@ void Accessor::fail(const std::string& what) const { throw std::runtime_error("g
 void Accessor::require(int type, std::initializer_list<int> componentTypes) const {
   bool known = false;
   for (int t : componentTypes) known = known || t == componentType_;
-  if (accessor_->type != type || !known) fail("has a type or component type glTF does not allow here");
+  if (type_ != type || !known) fail("has a type or component type glTF does not allow here");
 }
 
 float Accessor::asFloat(size_t i, int c) const {

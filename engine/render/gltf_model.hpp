@@ -10,7 +10,6 @@
 
 namespace tinygltf {
 class Model;
-struct Accessor;
 }  // namespace tinygltf
 
 namespace ink::gltf {
@@ -26,6 +25,7 @@ class Accessor {
 
   size_t count() const { return count_; }
   int components() const { return components_; }
+  int type() const { return type_; }  // TINYGLTF_TYPE_*
   // Throws unless the accessor has `type` (TINYGLTF_TYPE_*) and one of `componentTypes`.
   void require(int type, std::initializer_list<int> componentTypes) const;
   // Component `c` of element `i`: floats as stored, normalised integers mapped to 0..1, plain integers as is.
@@ -36,12 +36,12 @@ class Accessor {
  private:
   [[noreturn]] void fail(const std::string& what) const;
 
-  const tinygltf::Accessor* accessor_ = nullptr;
   std::string use_;
   const unsigned char* data_ = nullptr;
   size_t count_ = 0;
   size_t stride_ = 0;
   int components_ = 0;
+  int type_ = 0;
   int componentType_ = 0;
   bool normalized_ = false;
 };

@@ -72,6 +72,13 @@ TEST_F(SceneLoading, FillsEveryKindOfFieldAndKeepsCodeDefaults) {
   EXPECT_EQ(room->transform().localPosition(), glm::vec3(1, 2, 3));
 }
 
+TEST_F(SceneLoading, ALayerMaskCanNameTheLayersItLeavesOut) {
+  writeContent("Scenes/Mask.scene", R"({"objects": [
+    {"name": "A", "components": [{"type": "Everything", "m_Mask": {"except": ["Default", "Water"]}}]}]})");
+  engine->scenes().loadSceneImmediately("Mask");
+  EXPECT_EQ(GameObject::find("A")->getComponent<Everything>()->m_Mask.value, ~(1u | (1u << 4)));
+}
+
 struct BadFile {
   const char* what;
   std::string text;
@@ -107,6 +114,9 @@ TEST_F(SceneLoading, ABadFileFailsWithOneClearErrorAndLeavesTheRunningSceneAlone
       {"unknown enum", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "m_Surface": "GLASS"}]}]})",
        {"m_Surface", "GLASS"}},
       {"unknown layer", R"({"objects": [{"name": "A", "layer": "Nowhere"}]})", {"unknown layer 'Nowhere'"}},
+      {"a mask with more than its exceptions",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "m_Mask": {"except": [], "also": 1}}]}]})",
+       {"field 'm_Mask'", "except"}},
       {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", {"unknown key 'colour'"}},
       {"number too large for any type", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
        {"Bad.scene", "malformed JSON", "number overflow parsing '1e400' at line 1, column 45"}},
