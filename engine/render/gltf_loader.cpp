@@ -125,11 +125,15 @@ void readSkin(const tinygltf::Model& model, const tinygltf::Skin& skin, Mesh& me
 }  // namespace
 
 LoadedAsset loadGltfFile(const std::filesystem::path& file) {
-  tinygltf::Model model;
-  gltf::readModel(file, model);
-  LoadedAsset out = gltfMeshes(model, file.stem().string());
+  LoadedAsset out = loadGltfMeshes(file);
   if (!out.asset) throw std::runtime_error("glTF file has no mesh");
   return out;
+}
+
+LoadedAsset loadGltfMeshes(const std::filesystem::path& file) {
+  tinygltf::Model model;
+  gltf::readModel(file, model);
+  return gltfMeshes(model, file.stem().string());
 }
 
 LoadedAsset gltfMeshes(const tinygltf::Model& model, const std::string& name) {

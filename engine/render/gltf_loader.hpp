@@ -13,6 +13,8 @@ class Model;
 namespace ink {
 
 LoadedAsset loadGltfFile(const std::filesystem::path& file);
+// As loadGltfFile, but a file without meshes gives an empty result (animation-only files).
+LoadedAsset loadGltfMeshes(const std::filesystem::path& file);
 // The meshes of a parsed model; a file without meshes gives an empty result (animation-only files). `name` names a
 // mesh that has no name of its own.
 LoadedAsset gltfMeshes(const tinygltf::Model& model, const std::string& name);
