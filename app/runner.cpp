@@ -46,9 +46,12 @@ ink::Display::Pin displayPin(const Options& options) {
   return pin;
 }
 
-std::unique_ptr<ink::Engine> makeEngine(const Options& options, bool headless) {
+// A run without a screen of its own (headless, or drawn off-screen for a screenshot) reads the stored display
+// settings but must not store what it found: the next start on a real screen would take them.
+std::unique_ptr<ink::Engine> makeEngine(const Options& options, bool headless, bool onScreen) {
   ink::EngineConfig config;
   config.headless = headless;
+  config.preferencesInMemory = !onScreen;
   if (options.seed) {
     config.seed = *options.seed;
     config.seeded = true;
@@ -64,7 +67,7 @@ bool loadFirstScene(ink::Engine& engine, const Options& options) {
 }
 
 int runHeadless(const Options& options) {
-  auto engine = makeEngine(options, true);
+  auto engine = makeEngine(options, true, false);
   if (!loadFirstScene(*engine, options)) return 1;
   const int frames = options.frames;
   for (int i = 0; (frames < 0 || i < frames) && !engine->quitRequested(); ++i) engine->tick(kHeadlessFrame);
@@ -119,7 +122,7 @@ int runWindowed(const Options& options) {
     reportNoDisplay(error);
     return 1;
   }
-  auto engine = makeEngine(options, false);
+  auto engine = makeEngine(options, false, ink::hasDisplayEnvironment());
   ink::Platform& platform = engine->service<ink::Platform>();
   if (!platform.openWindow(windowSettings(options), error)) {
     std::fprintf(stderr, "inktide: %s\n", error.c_str());
