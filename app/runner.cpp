@@ -158,6 +158,10 @@ int runWindowed(const Options& options) {
 }  // namespace
 
 int run(const Options& options) {
+  if (options.autoplay) {  // the scripted player comes with the chapters it plays
+    std::fprintf(stderr, "inktide: --autoplay is not available yet\n");
+    return 2;
+  }
   if (!setUpLog(options)) return 2;
   if (options.headless && !options.screenshot.empty()) {
     std::fprintf(stderr, "inktide: --screenshot needs the game drawn, which --headless does not do; leave out "
