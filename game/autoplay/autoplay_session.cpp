@@ -9,6 +9,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/achievements/achievement_manager.hpp"
 #include "game/autoplay/beat_runner.hpp"
+#include "game/autoplay/level_planner.hpp"
 #include "game/autoplay/recorded_achievements.hpp"
 #include "game/autoplay/route_planner.hpp"
 #include "game/autoplay/route_points.hpp"
@@ -107,7 +108,9 @@ void AutoplaySession::startLeg(int sceneHandle) {
   sceneHandle_ = sceneHandle;
   std::vector<glm::vec3> points = routePoints();
   for (const auto& [name, p] : leg().waypoints) points.push_back(p);
-  planner_ = plan_.planner ? plan_.planner(leg()) : std::make_unique<RoutePlanner>(std::move(points), physicsWalkCheck());
+  planner_ = plan_.planner ? plan_.planner(leg())
+                           : std::make_unique<LevelPlanner>(
+                                 std::make_unique<RoutePlanner>(std::move(points), physicsWalkCheck()));
   int first = 0;
   if (plan_.fromSave && legIndex_ == 0) first = std::max(0, leg().savePoint());
   startBeat(first);
