@@ -52,6 +52,7 @@ class AutoplaySession {
   int exitCode() const { return exitCode_; }
   const Report& report() const { return report_; }
   const std::vector<AchievementName>& awarded() const { return *awarded_; }
+  const PathPlanner* planner() const { return planner_.get(); }
   // The frames the bot itself took, in seconds of work (for the benchmark).
   double workSeconds() const { return workSeconds_; }
 

@@ -15,6 +15,8 @@
 #include "engine/scene/scene_manager.hpp"
 #include "game/autoplay/autoplay_session.hpp"
 #include "game/autoplay/beat_loader.hpp"
+#include "game/autoplay/level_planner.hpp"
+#include "game/autoplay/route_points.hpp"
 #include "tests/game/support/game_fixture.hpp"
 
 class BotTest : public GameTest {
@@ -34,10 +36,15 @@ class BotTest : public GameTest {
     GameTest::TearDown();
   }
 
-  // Loads the level and starts a session over `beats` (the list, as in a beats file).
-  void start(const std::string& beats, const std::string& scene = "AutoplayTest") {
+  // Loads the level and starts a session over `beats` (the list, as in a beats file). With `routeOnly` the bot plans
+  // over the level's route points alone, as it does in a scene without a navigation mesh.
+  void start(const std::string& beats, bool routeOnly = false, const std::string& scene = "AutoplayTest") {
     const std::string text = R"({"scene": ")" + scene + R"(", "beats": )" + beats + "}";
     autoplay::AutoplayPlan plan;
+    if (routeOnly)
+      plan.planner = [](const autoplay::BeatScript&) {
+        return std::make_unique<autoplay::RoutePlanner>(autoplay::routePoints(), autoplay::physicsWalkCheck());
+      };
     plan.legs.push_back(autoplay::parseBeats(nlohmann::json::parse(text), "test.beats.json", config().contentRoot));
     ASSERT_TRUE(engine->scenes().loadScene(scene));
     session = std::make_unique<autoplay::AutoplaySession>(*engine, std::move(plan), script);

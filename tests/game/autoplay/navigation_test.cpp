@@ -22,7 +22,21 @@ class Navigation : public BotTest {
   bool onTheStage() const { return player().y > 1.3f && player().z > 17.6f; }
 };
 
-TEST_F(Navigation, GoesRoundByTheCorridorWhileTheDoorsAreShut) {
+// The same ways over the level's navigation mesh and over its route points alone (a scene without a mesh).
+class Planning : public Navigation, public ::testing::WithParamInterface<bool> {
+ protected:
+  void start(const std::string& beats) { Navigation::start(beats, GetParam()); }
+  void TearDown() override {
+    if (!GetParam() && session)
+      if (auto* level = dynamic_cast<const autoplay::LevelPlanner*>(session->planner()))
+        EXPECT_EQ(level->lastUsed(), autoplay::LevelPlanner::Used::Mesh);
+    Navigation::TearDown();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(MeshAndRoute, Planning, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "RoutePoints" : "NavMesh"; });
+
+TEST_P(Planning, GoesRoundByTheCorridorWhileTheDoorsAreShut) {
   start(kToTheStage);
   ASSERT_EQ(play(), 0);
   EXPECT_TRUE(onTheStage()) << player().x << ", " << player().y << ", " << player().z;
@@ -32,7 +46,7 @@ TEST_F(Navigation, GoesRoundByTheCorridorWhileTheDoorsAreShut) {
   EXPECT_TRUE(log.contains("Autoplay: AutoplayTest: beat 2 up on the stage done in"));
 }
 
-TEST_F(Navigation, TakesTheOpenDoorAndClimbsTheStairs) {
+TEST_P(Planning, TakesTheOpenDoorAndClimbsTheStairs) {
   start(kToTheStage);
   frames(1);
   door("door").Open(0.2f);
@@ -42,7 +56,7 @@ TEST_F(Navigation, TakesTheOpenDoorAndClimbsTheStairs) {
   EXPECT_GT(closestTo(kBend), 3.0f);
 }
 
-TEST_F(Navigation, WaitsForTheSwingOfADoorClosingAheadThenPlansRoundIt) {
+TEST_P(Planning, WaitsForTheSwingOfADoorClosingAheadThenPlansRoundIt) {
   start(kToTheStage);
   frames(1);
   door("door").Open(0.2f);
@@ -63,7 +77,7 @@ TEST_F(Navigation, WaitsForTheSwingOfADoorClosingAheadThenPlansRoundIt) {
   EXPECT_GT(closestTo(glm::vec3(-2.0f, 0.0f, 4.4f)), 0.5f) << "never walked into the door's swing";
 }
 
-TEST_F(Navigation, SteersClearOfASearcher) {
+TEST_P(Planning, SteersClearOfASearcher) {
   start(kToTheStage);
   frames(1);
   door("door").Open(0.2f);
@@ -101,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Impossible{R"({"name": "be told", "budget": 2, "wait": {"objective": "NEVER SHOWN"}})",
                    "stuck at beat 2 (be told): over its budget of 2.00 s: still waiting for the objective \"NEVER SHOWN\""}));
 
-TEST_F(Navigation, TheClosetIsOutOfReachBecauseNoWayLeadsThere) {
+TEST_P(Planning, TheClosetIsOutOfReachBecauseNoWayLeadsThere) {
   start(R"([{"name": "wake up", "budget": 10, "wait": {"event": "control"}},
             {"name": "into the closet", "budget": 6, "goto": {"target": "closet"}}])");
   EXPECT_EQ(play(), 1);
