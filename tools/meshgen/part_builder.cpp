@@ -50,24 +50,33 @@ std::vector<glm::mat4> mirrorCopies(const RecipeNode& part) {
   return out;
 }
 
-// UVs in metres along the surface unless the part asks for a projection; "fit-*" stretch 0..1 over the part.
-void projectUvs(const RecipeNode& part, meshlib::MeshBuilder& shape) {
-  const std::string uv = part.choice("uv", {"surface", "box", "x", "y", "z", "fit-x", "fit-y", "fit-z"}, "surface");
-  const float scale = float(part.numberIn("uv_scale", 1e-3, 1e3, 1));
-  if (uv == "surface") {
-    for (auto& p : shape.primitives())
-      for (auto& v : p.vertices) v.uv *= scale;
+// UVs in metres along the surface unless the part asks for a projection. "box" and the axes project in the node's
+// space once the part is placed, so neighbouring parts line up; "fit-*" stretch 0..1 over the shape itself.
+struct UvMode {
+  std::string kind;
+  float scale;
+  bool afterPlacing() const { return kind == "box" || kind.size() == 1; }
+};
+
+UvMode uvMode(const RecipeNode& part) {
+  return {part.choice("uv", {"surface", "box", "x", "y", "z", "fit-x", "fit-y", "fit-z"}, "surface"),
+          float(part.numberIn("uv_scale", 1e-3, 1e3, 1))};
+}
+
+void project(const UvMode& uv, meshlib::MeshBuilder& mesh) {
+  if (uv.kind == "surface") {
+    for (auto& p : mesh.primitives())
+      for (auto& v : p.vertices) v.uv *= uv.scale;
     return;
   }
-  if (uv == "box") return meshlib::projectBox(shape, scale);
-  const int axis = uv.back() - 'x';
-  meshlib::projectPlanar(shape, axis, scale);
-  if (!uv.starts_with("fit")) return;
+  if (uv.kind == "box") return meshlib::projectBox(mesh, uv.scale);
+  meshlib::projectPlanar(mesh, uv.kind.back() - 'x', uv.scale);
+  if (!uv.kind.starts_with("fit")) return;
   glm::vec2 lo(1e30f), hi(-1e30f);
-  for (auto& p : shape.primitives())
+  for (auto& p : mesh.primitives())
     for (auto& v : p.vertices) lo = glm::min(lo, v.uv), hi = glm::max(hi, v.uv);
   const glm::vec2 span = glm::max(hi - lo, glm::vec2(1e-6f));
-  for (auto& p : shape.primitives())
+  for (auto& p : mesh.primitives())
     for (auto& v : p.vertices) v.uv = (v.uv - lo) / span;
 }
 
@@ -90,7 +99,8 @@ void addPart(const RecipeNode& part, const std::string& defaultMaterial, meshlib
 
   meshlib::MeshBuilder shape = buildShape(part, shapeName);
   if (shape.empty()) part.fail("the shape has no surface (check its sizes and points)");
-  projectUvs(part, shape);
+  const UvMode uv = uvMode(part);
+  if (!uv.afterPlacing()) project(uv, shape);
   if (part.has("color")) {
     const RecipeNode c = part.at("color");
     glm::vec4 colour(1.0f);
@@ -99,9 +109,12 @@ void addPart(const RecipeNode& part, const std::string& defaultMaterial, meshlib
     shape.tint(colour);
   }
   const glm::mat4 place = placement(part, "at", "rotate", "scale");
-  mesh.material(material);
+  meshlib::MeshBuilder placed;
   for (const glm::mat4& copy : arrayCopies(part))
-    for (const glm::mat4& mirror : mirrorCopies(part)) mesh.append(shape, mirror * copy * place);
+    for (const glm::mat4& mirror : mirrorCopies(part)) placed.append(shape, mirror * copy * place);
+  if (uv.afterPlacing()) project(uv, placed);
+  mesh.material(material);
+  mesh.append(placed);
 }
 
 }  // namespace ink::tools

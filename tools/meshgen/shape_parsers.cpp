@@ -102,11 +102,39 @@ void panel(const RecipeNode& p, MeshBuilder& m) {
   if (size.x <= 0.0f || size.y <= 0.0f) p.fail("size", "must be above 0");
   const glm::vec2 h = size * 0.5f;
   const glm::vec3 n(0, 0, 1);
-  // Seen from +Z, +X is on the left: u runs from +x to -x so the picture reads unmirrored.
-  const uint32_t a = m.vertex({{h.x, -h.y, 0}, n, {0, 1}}), b = m.vertex({{-h.x, -h.y, 0}, n, {1, 1}});
-  const uint32_t c = m.vertex({{-h.x, h.y, 0}, n, {1, 0}}), d = m.vertex({{h.x, h.y, 0}, n, {0, 0}});
+  // The part of the picture shown: left, top, right, bottom as fractions of the image from its top left.
+  glm::vec4 r(0, 0, 1, 1);
+  if (p.has("uv_rect")) {
+    const RecipeNode q = p.at("uv_rect");
+    if (!q.isArray() || q.size() != 4) q.fail("expected [left, top, right, bottom] in 0..1");
+    for (int i = 0; i < 4; ++i) r[i] = float(q.at(size_t(i)).number());
+  }
+  // Seen from +Z, +X is on the left: u runs from +x to -x so the picture reads unmirrored. The renderer puts an
+  // image's top row at v = 1.
+  const float top = 1.0f - r.y, bottom = 1.0f - r.w;
+  const uint32_t a = m.vertex({{h.x, -h.y, 0}, n, {r.x, bottom}}), b = m.vertex({{-h.x, -h.y, 0}, n, {r.z, bottom}});
+  const uint32_t c = m.vertex({{-h.x, h.y, 0}, n, {r.z, top}}), d = m.vertex({{h.x, h.y, 0}, n, {r.x, top}});
   m.triangle(a, c, b);
   m.triangle(a, d, c);
+}
+
+// A flat rectangle facing +Y split into cells, so vertex colours (baked darkening) can vary across it: floors,
+// ceilings, and walls turned upright.
+void grid(const RecipeNode& p, MeshBuilder& m) {
+  const glm::vec2 size = vec2Of(p.at("size"));
+  if (size.x <= 0.0f || size.y <= 0.0f) p.fail("size", "must be above 0");
+  glm::ivec2 cells(1);
+  if (p.has("cells")) {
+    const glm::vec2 c = vec2Of(p.at("cells"));
+    cells = glm::ivec2(c);
+    if (cells.x < 1 || cells.y < 1 || cells.x > 512 || cells.y > 512) p.fail("cells", "must be from 1 to 512 each way");
+  }
+  const glm::vec2 h = size * 0.5f, step = size / glm::vec2(cells);
+  for (int j = 0; j < cells.y; ++j)
+    for (int i = 0; i < cells.x; ++i) {
+      const float x0 = -h.x + step.x * float(i), z0 = -h.y + step.y * float(j);
+      m.quad({x0, 0, z0}, {x0 + step.x, 0, z0}, {x0 + step.x, 0, z0 + step.y}, {x0, 0, z0 + step.y}, {0, 1, 0});
+    }
 }
 
 struct Shape {
@@ -124,7 +152,8 @@ const std::map<std::string_view, Shape>& shapes() {
       {"lathe", {{"profile", "segments", "closed", "crease", "sweep", "axis"}, lathe}},
       {"sweep", {{"profile", "path", "closed_profile", "closed_path", "crease", "caps"}, sweep}},
       {"prism", {{"outline", "holes", "depth"}, prism}},
-      {"panel", {{"size"}, panel}},
+      {"panel", {{"size", "uv_rect"}, panel}},
+      {"grid", {{"size", "cells"}, grid}},
   };
   return table;
 }
