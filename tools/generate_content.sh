@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the content generators (Release, in build/tools) and regenerates every generated file under content/ from
-# the recipes in content/recipes/: sfx/ and music/ (sfxgen), voice/ (voicegen), art/ (artgen), meshes/ (meshgen);
-# recipes may sit in subfolders.
+# the recipes in content/recipes/: sfx/ and music/ (sfxgen), voice/ (voicegen), art/ (artgen), meshes/ (meshgen),
+# recipes possibly in subfolders; and the navigation meshes of the scenes with a NavSurface (navbake).
 # Outputs depend only on the recipes, so a second run reports everything "unchanged".
 #   tools/generate_content.sh            build and regenerate all
 #   tools/generate_content.sh --check    also fail when anything changed (for CI: committed content is current)
@@ -16,7 +16,7 @@ check=0
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINKTIDE_TESTS=OFF -DINKTIDE_BENCH=OFF \
   -DINKTIDE_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j"${INKTIDE_JOBS:-6}" --target sfxgen voicegen artgen meshgen >/dev/null
+cmake --build "$build" -j"${INKTIDE_JOBS:-6}" --target sfxgen voicegen artgen meshgen navbake >/dev/null
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
@@ -39,6 +39,9 @@ run sfxgen "${sounds[@]}"
 run voicegen "${voices[@]}"
 run artgen "${images[@]}"
 run meshgen "${meshes[@]}"
+# Last: navigation meshes are baked from the scenes as the other tools left them.
+mapfile -t scenes < <(find "$content" -name '*.scene' | sort)
+run navbake "${scenes[@]}"
 
 if ((status != 0)); then
   echo "generate_content: some recipes failed (see above)" >&2
