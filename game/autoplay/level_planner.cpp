@@ -27,10 +27,10 @@ bool LevelPlanner::planOnMesh(const glm::vec3& from, const glm::vec3& to, std::s
 bool LevelPlanner::plan(const glm::vec3& from, const glm::vec3& to, std::span<const Blocker> blocked,
                         std::vector<glm::vec3>& corners) {
   if (planOnMesh(from, to, blocked, corners)) {
-    used_ = Used::Mesh;
+    ++meshPlans_;
     return true;
   }
-  used_ = Used::Route;
+  ++routePlans_;
   return route_->plan(from, to, blocked, corners);
 }
 

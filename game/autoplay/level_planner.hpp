@@ -18,9 +18,9 @@ class LevelPlanner : public PathPlanner {
             std::vector<glm::vec3>& corners) override;
   void forget() override { route_->forget(); }
 
-  // Which way the last plan went, for reports and tests.
-  enum class Used { None, Mesh, Route };
-  Used lastUsed() const { return used_; }
+  // How many plans went over the mesh and how many over the route points.
+  int meshPlans() const { return meshPlans_; }
+  int routePlans() const { return routePlans_; }
 
  private:
   bool planOnMesh(const glm::vec3& from, const glm::vec3& to, std::span<const Blocker> blocked,
@@ -28,7 +28,7 @@ class LevelPlanner : public PathPlanner {
 
   std::unique_ptr<RoutePlanner> route_;
   std::array<glm::vec3, 128> buffer_{};
-  Used used_ = Used::None;
+  int meshPlans_ = 0, routePlans_ = 0;
 };
 
 }  // namespace autoplay

@@ -27,9 +27,12 @@ class Planning : public Navigation, public ::testing::WithParamInterface<bool> {
  protected:
   void start(const std::string& beats) { Navigation::start(beats, GetParam()); }
   void TearDown() override {
-    if (!GetParam() && session)
-      if (auto* level = dynamic_cast<const autoplay::LevelPlanner*>(session->planner()))
-        EXPECT_EQ(level->lastUsed(), autoplay::LevelPlanner::Used::Mesh);
+    if (!GetParam() && session) {
+      EXPECT_TRUE(log.contains("Navigation: AutoplayTest: 45 polygons (file)"));
+      auto* level = dynamic_cast<const autoplay::LevelPlanner*>(session->planner());
+      ASSERT_NE(level, nullptr);
+      EXPECT_GT(level->meshPlans(), 0);
+    }
     Navigation::TearDown();
   }
 };
