@@ -1,5 +1,6 @@
 #include "game/player/character_look.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/engine.hpp"
@@ -98,9 +99,12 @@ void CharacterLook::Step(ink::Transform& character, ink::Transform* camera, bool
   UpdateCursorLock();
 }
 
+// The look's rate counts one turn per listed pitch node, as if each node turned the shared targets in its turn; the
+// turn is taken at once so the nodes do not end a frame apart.
 void CharacterLook::Rotation(ink::Transform& character, const std::vector<ink::Transform*>& cameras) {
   float yaw = 0.0f, pitch = 0.0f;
-  if (ReadInput(yaw, pitch)) Turn(yaw, pitch, true);
+  const auto turns = static_cast<float>(std::count_if(cameras.begin(), cameras.end(), [](auto* c) { return c; }));
+  if (ReadInput(yaw, pitch) && turns > 0.0f) Turn(yaw * turns, pitch * turns, true);
   character.setLocalRotation(normalised(m_CharacterTargetRotation));
   for (ink::Transform* camera : cameras)
     if (camera) camera->setLocalRotation(normalised(m_CameraTargetRotation));
