@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/app/engine.hpp"
-#include "engine/input/input.hpp"
 #include "engine/math/mathf.hpp"
 #include "framework/controls/player_input.hpp"
+#include "framework/controls/pointer.hpp"
 
 using QEL::Controls::PlayerInput;
 
@@ -34,11 +34,7 @@ void CharacterLook::ResetRotation(ink::Transform& character, ink::Transform& cam
   m_CameraTargetRotation = camera.localRotation();
 }
 
-void CharacterLook::UpdateCursorLock() {
-  ink::Input& input = ink::Engine::current().service<ink::Input>();
-  input.setCursorLock(ink::CursorLockMode::Locked);
-  input.setCursorVisible(false);
-}
+void CharacterLook::UpdateCursorLock() { QEL::Controls::Pointer::HideLocked(); }
 
 glm::quat CharacterLook::ClampAxis(glm::quat q, int axis, float limit) {
   // Dividing by w turns each component into the tangent of half its angle, which clamps one axis independently.
