@@ -6,6 +6,7 @@
 #include "framework/ui/tween_util.hpp"
 #include "framework/ui/ui_constants.hpp"
 #include "framework/ui/ui_manager.hpp"
+#include "game/achievements/achievement_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/chapter_title_modal_controller.hpp"
 #include "game/flow/generic_loader_controller.hpp"
@@ -192,9 +193,10 @@ void GameManager::OnDisposed() {
   // A new play-through after the reset must not pin the last one's objective on its first pause.
   m_CurrentObjective = nullptr;
   ForgetPlayer();
-  // The achievement manager is left as it is: it serves until the next boot replaces it, so an award made while the
-  // game returns to the title is not lost.
   if (PlayerSettings) PlayerSettings->Dispose();
+  // The achievement manager's back-end talks through the trophy client object the reset destroys: it goes with it,
+  // and the next boot builds a new manager on the new client.
+  if (AchievementManager) AchievementManager->Dispose();
   if (ChapterOne) ChapterOne->Dispose();
   if (ChapterTwo) ChapterTwo->Dispose();
   QELAbstractDisposable::OnDisposed();

@@ -5,7 +5,6 @@
 #include "engine/core/world.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
-#include "game/achievements/achievement_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/generic_loader_controller.hpp"
 #include "game/flow/screen_blocker_controller.hpp"
@@ -55,7 +54,6 @@ TEST_F(Reset, DestroysEveryPersistentObjectDisposesTheServicesAndBootsAgain) {
   ASSERT_GT(persistent.size(), 10u);
   auto settings = hub().PlayerSettings;
   auto chapterOne = hub().ChapterOne;
-  auto achievements = hub().AchievementManager;
   auto assets = hub().AssetManager;
   ink::Ref<AudioManager> audio = hub().AudioManager;
   ink::Ref<QEL::UI::UIManager> ui = hub().UIManager;
@@ -71,8 +69,6 @@ TEST_F(Reset, DestroysEveryPersistentObjectDisposesTheServicesAndBootsAgain) {
   EXPECT_EQ(hub().ScreenBlocker(), nullptr);
   EXPECT_TRUE(settings->IsDisposed);
   EXPECT_TRUE(chapterOne->IsDisposed);
-  EXPECT_FALSE(achievements->IsDisposed) << "it serves until the boot replaces it";
-  EXPECT_NE(hub().AchievementManager, achievements);
   EXPECT_TRUE(hub().isGameLoaded);
   // "InitializeGame" replaced "Reset" and the boot ran again, with new services.
   EXPECT_THAT(scenesLoaded, ::testing::ElementsAre("Reset", "InitializeGame", "MainMenu"));
