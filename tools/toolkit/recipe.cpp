@@ -45,11 +45,12 @@ RecipeDocument RecipeDocument::load(const std::filesystem::path& file) {
 }
 
 RecipeDocument RecipeDocument::parse(std::string_view text, std::string name) {
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  // Comments are allowed: recipes are written and reviewed by people.
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false, true);
   if (json.is_discarded()) {
     // Parse again with exceptions only to learn where it broke.
     try {
-      json = nlohmann::json::parse(text);
+      json = nlohmann::json::parse(text, nullptr, true, true);
     } catch (const nlohmann::json::parse_error& e) {
       std::string what = e.what();
       auto at = what.find("parse error");
