@@ -6,6 +6,7 @@
 #include "engine/display/display_module.hpp"
 #include "engine/input/input_module.hpp"
 #include "engine/net/net_module.hpp"
+#include "engine/physics/meshes/physics_meshes.hpp"
 #include "engine/physics/particles/physics_particles.hpp"
 #include "engine/physics/physics_module.hpp"
 #include "engine/platform/platform.hpp"
@@ -25,6 +26,7 @@
 #include "game/hud/hud_module.hpp"
 #include "game/menus/game_menus_module.hpp"
 #include "game/player/game_player_module.hpp"
+#include "game/world/game_world_module.hpp"
 
 namespace inktide {
 
@@ -42,6 +44,7 @@ void installModules(ink::Engine& engine) {
   ink::installRenderGlModule(engine);
   ink::installUiBridge(engine);
   ink::installPhysicsParticles(engine);
+  ink::installPhysicsMeshes(engine);
   // The renderer's scene target starts from the main camera's background.
   if (auto* platform = engine.findService<ink::Platform>())
     platform->setClearColourSource([]() -> std::optional<glm::vec4> {
@@ -59,6 +62,7 @@ void installModules(ink::Engine& engine) {
   installTitleScreens();
   installHud();
   installGamePlayer();
+  installGameWorld();
 }
 
 }  // namespace inktide

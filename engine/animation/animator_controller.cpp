@@ -85,17 +85,8 @@ class ControllerReader {
   AssetPtr<AnimationClip> readClip(const json& clip) {
     if (clip.is_string()) {
       const std::string path = clip.get<std::string>();
-      Resources& resources = Engine::current().resources();
-      AssetPtr<AnimationClip> loaded;
-      if (const auto hash = path.find('#'); hash != std::string::npos) {  // "Models/Figure#Walk": a model's clip
-        const std::string file = path.substr(0, hash), name = path.substr(hash + 1);
-        std::vector<std::shared_ptr<Asset>> all = resources.loadSubAssets(file);
-        if (auto main = resources.loadAny(file)) all.insert(all.begin(), main);
-        for (const auto& a : all)
-          if (auto c = std::dynamic_pointer_cast<AnimationClip>(a); c && c->name() == name) loaded = c;
-      } else {
-        loaded = resources.load<AnimationClip>(path);
-      }
+      // "Models/Figure#Walk" names a model's clip.
+      AssetPtr<AnimationClip> loaded = Engine::current().resources().load<AnimationClip>(path);
       if (!loaded) throw std::runtime_error("clip '" + path + "' not found");
       return loaded;
     }

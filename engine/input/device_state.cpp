@@ -15,6 +15,8 @@ bool DeviceState::addTouch(int id, glm::vec2 position) {
 }
 
 void DeviceState::beginFrame() {
+  taps.reset();
+  pressed_.reset();
   mouseDelta = glm::vec2(0.0f);
   scrollDelta = glm::vec2(0.0f);
   axes.clear();

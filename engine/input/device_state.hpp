@@ -48,6 +48,9 @@ struct DeviceState {
   static constexpr int kMaxDirectAxes = 16;
 
   KeyBits keys;  // keyboard, mouse buttons and gamepad buttons held
+  // Keys that went down and came back up within this frame: they count as held for this frame, so a press shorter
+  // than a frame (a quick tap, a touchpad click) still reads as down now and up in the next frame.
+  KeyBits taps;
   glm::vec2 mousePosition{0.0f};
   glm::vec2 mouseDelta{0.0f};   // pixels moved this frame
   glm::vec2 scrollDelta{0.0f};  // wheel notches this frame
@@ -60,8 +63,16 @@ struct DeviceState {
 
   bool held(Key key) const { return keys.test(keyIndex(key)); }
   void setKey(Key key, bool down) {
-    if (key != Key::None) keys.set(keyIndex(key), down);
+    if (key == Key::None) return;
+    const std::size_t i = keyIndex(key);
+    if (down)
+      pressed_.set(i);
+    else if (pressed_.test(i) && keys.test(i))
+      taps.set(i);
+    keys.set(i, down);
   }
+  // What this frame reads as held: the keys still down and the ones tapped within the frame.
+  KeyBits frameKeys() const { return keys | taps; }
   float gamepadAxis(GamepadAxis axis) const { return gamepadAxes[static_cast<int>(axis)]; }
   Touch* findTouch(int id);
   // Adds a touch in phase Began; false when every slot is taken.
@@ -70,6 +81,9 @@ struct DeviceState {
   // Called before each poll: clears per-frame motion and direct axes, drops ended touches, marks the rest
   // stationary. Held keys stay held until the source releases them.
   void beginFrame();
+
+ private:
+  KeyBits pressed_;  // went down during this frame
 };
 
 }  // namespace ink

@@ -72,12 +72,13 @@ void Input::sample(const Time& time) {
   const InputClock clock{time.frameCount(), time.unscaledTime(), time.unscaledDeltaTime()};
   if (source_) source_->poll(device_, clock);
   const float dt = time.unscaledDeltaTime();
-  raw_.update(device_.keys, device_.axes.items.data(), device_.axes.count, dt);
+  const KeyBits keys = device_.frameKeys();
+  raw_.update(keys, device_.axes.items.data(), device_.axes.count, dt);
 
   runTouchRig();
-  KeyBits merged = device_.keys | touchOutput_.keys;
+  KeyBits merged = keys | touchOutput_.keys;
   for (const auto& [button, key] : settings_.gamepadKeys)
-    if (device_.held(button)) merged.set(keyIndex(key));
+    if (keys.test(keyIndex(button))) merged.set(keyIndex(key));
   mergedAxes_.clear();
   for (int i = 0; i < device_.axes.count; ++i) mergedAxes_.set(device_.axes.items[i].name, device_.axes.items[i].value);
   for (int i = 0; i < touchOutput_.axes.count; ++i)

@@ -1,6 +1,7 @@
 #pragma once
 // The collider shapes: box, sphere, capsule (along Y) and mesh (convex hull or static triangle mesh).
 #include "engine/physics/collider.hpp"
+#include "engine/physics/mesh_shape_source.hpp"
 
 namespace ink {
 
@@ -54,10 +55,14 @@ class CapsuleCollider : public Collider {
 };
 
 // Convex: the hull of the vertices (may move with a rigidbody). Otherwise a triangle mesh from vertices and
-// index triples, for static geometry only.
+// index triples, for static geometry only. The triangles are the inline lists when given, else those of the mesh
+// resource `m_Mesh` ("Levels/ChapterOne/Foyer#Walls"), else those of the mesh the object shows (through the
+// MeshShapeSource service; a collider without any stays out of the world).
 class MeshCollider : public Collider {
  public:
   void setMesh(std::vector<glm::vec3> vertices, std::vector<uint32_t> indices);
+  const AssetPtr<Asset>& sharedMesh() const { return m_Mesh; }
+  void setSharedMesh(AssetPtr<Asset> mesh);
   bool convex() const { return m_Convex; }
   void setConvex(bool convex);
   const std::vector<glm::vec3>& vertices() const { return m_Vertices; }
@@ -69,10 +74,15 @@ class MeshCollider : public Collider {
     f.field("m_Convex", &MeshCollider::m_Convex);
     f.field("m_Vertices", &MeshCollider::m_Vertices);
     f.field("m_Indices", &MeshCollider::m_Indices);
+    f.field("m_Mesh", &MeshCollider::m_Mesh);
   }
 
  private:
+  const MeshShape* resolvedShape() const;
   bool m_Convex = false;
+  AssetPtr<Asset> m_Mesh;
+  mutable std::shared_ptr<const MeshShape> resolved_;
+  mutable bool resolveTried_ = false;
   std::vector<glm::vec3> m_Vertices;
   std::vector<uint32_t> m_Indices;
 };

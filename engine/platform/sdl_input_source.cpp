@@ -128,8 +128,9 @@ void SdlInputSource::Impl::handle(const SDL_Event& e, DeviceState& state) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which != SDL_TOUCH_MOUSEID)
-        state.setKey(keyFromSdlMouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      state.mousePosition = pointToPixels(e.button.x, e.button.y);
+      state.setKey(keyFromSdlMouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;

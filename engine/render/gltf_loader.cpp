@@ -55,6 +55,27 @@ int attribute(const tinygltf::Primitive& p, const char* name) {
   return it == p.attributes.end() ? -1 : it->second;
 }
 
+// COLOR_0 is RGB or RGBA (alpha 1 when absent). Primitives without it are white, filled in only once some primitive
+// of the mesh has colours, so uncoloured meshes keep no colour array at all.
+void readColors(const tinygltf::Model& model, const tinygltf::Primitive& prim, size_t count, Mesh& mesh) {
+  const int index = attribute(prim, "COLOR_0");
+  const size_t before = mesh.vertices.size() - count;
+  if (index < 0) {
+    if (mesh.hasColors()) mesh.colors.resize(mesh.vertices.size(), glm::vec4(1.0f));
+    return;
+  }
+  AccessorReader r(model, index);
+  if (r.count() != count) throw std::runtime_error("COLOR_0 count differs from POSITION");
+  const int type = model.accessors.at(index).type;
+  if (type != TINYGLTF_TYPE_VEC3 && type != TINYGLTF_TYPE_VEC4) throw std::runtime_error("COLOR_0 must be VEC3 or VEC4");
+  mesh.colors.resize(before, glm::vec4(1.0f));
+  for (size_t i = 0; i < count; ++i) {
+    glm::vec4 c = r.at(i);
+    if (type == TINYGLTF_TYPE_VEC3) c.a = 1.0f;
+    mesh.colors.push_back(c);
+  }
+}
+
 void appendPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& prim, Mesh& mesh) {
   if (prim.mode != TINYGLTF_MODE_TRIANGLES) throw std::runtime_error("only triangle primitives are supported");
   const int posIndex = attribute(prim, "POSITION");
@@ -73,6 +94,7 @@ void appendPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& pr
   if (!optional("NORMAL", [&](glm::vec4 v) { mesh.normals.emplace_back(v); }))
     mesh.normals.resize(mesh.vertices.size(), glm::vec3(0, 1, 0));
   if (!optional("TEXCOORD_0", [&](glm::vec4 v) { mesh.uv.emplace_back(v); })) mesh.uv.resize(mesh.vertices.size());
+  readColors(model, prim, pos.count(), mesh);
   std::vector<glm::vec4> joints, weights;
   optional("JOINTS_0", [&](glm::vec4 v) { joints.push_back(v); });
   optional("WEIGHTS_0", [&](glm::vec4 v) { weights.push_back(v); });

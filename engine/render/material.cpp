@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 namespace ink {
@@ -22,6 +23,11 @@ float Material::getFloat(const std::string& name) const {
 std::string Material::getTexture(const std::string& name) const {
   auto it = d_.textures.find(name);
   return it == d_.textures.end() ? std::string() : it->second;
+}
+
+glm::vec4 Material::mainTextureScaleOffset() const {
+  auto it = d_.colors.find("_MainTex_ST");
+  return it == d_.colors.end() ? glm::vec4(1.0f, 1.0f, 0.0f, 0.0f) : it->second;
 }
 
 bool Material::hasProperty(const std::string& name) const {
@@ -54,6 +60,12 @@ glm::vec4 parseColor(const nlohmann::json& j) {
   throw std::runtime_error("expected a colour [r, g, b, a] or \"#RRGGBB[AA]\", got " + j.dump());
 }
 
+glm::vec2 parsePair(const nlohmann::json& j, const std::string& key) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+    throw std::runtime_error("'" + key + "' is [x, y], got " + j.dump());
+  return {j[0].get<float>(), j[1].get<float>()};
+}
+
 }  // namespace
 
 AssetPtr<Material> loadMaterialFile(const std::filesystem::path& file) {
@@ -66,6 +78,13 @@ AssetPtr<Material> loadMaterialFile(const std::filesystem::path& file) {
     if (key == "shader") m->shader = v.get<std::string>();
     else if (key == "color") m->setColor(parseColor(v));
     else if (key == "texture") m->setMainTexture(v.get<std::string>());
+    else if (key == "tiling" || key == "offset") {
+      glm::vec4 st = m->mainTextureScaleOffset();
+      const glm::vec2 pair = parsePair(v, key);
+      if (key == "tiling") st.x = pair.x, st.y = pair.y;
+      else st.z = pair.x, st.w = pair.y;
+      m->setMainTextureScaleOffset(st);
+    }
     else if (key == "emission") {
       m->setEmissionColor(parseColor(v));
       m->enableKeyword("_EMISSION");

@@ -22,6 +22,10 @@ class Material : public Asset {
   std::string mainTexture() const { return getTexture("_MainTex"); }
   void setMainTexture(std::string path) { setTexture("_MainTex", std::move(path)); }
   glm::vec4 emissionColor() const { return getColor("_EmissionColor"); }
+  // The main texture's tiling (xy) and offset (zw), "_MainTex_ST": (1, 1, 0, 0) unless set. UVs are multiplied by the
+  // tiling, then offset.
+  glm::vec4 mainTextureScaleOffset() const;
+  void setMainTextureScaleOffset(const glm::vec4& st) { setColor("_MainTex_ST", st); }
   void setEmissionColor(const glm::vec4& c) { setColor("_EmissionColor", c); }
 
   // Missing names read as white (colours), 0 (floats) and "" (textures), as engines do.
@@ -51,7 +55,8 @@ class Material : public Asset {
 };
 
 // Reads a .mat file: {"shader": "Standard", "color": [r,g,b,a] | "#RRGGBB", "texture": "Textures/Wall",
-// "emission": [...], "floats": {"_Glossiness": 0.5}, "colors": {...}, "textures": {...}, "keywords": [...]}.
+// "tiling": [x, y], "offset": [x, y], "emission": [...], "floats": {"_Glossiness": 0.5}, "colors": {...},
+// "textures": {...}, "keywords": [...]}.
 AssetPtr<Material> loadMaterialFile(const std::filesystem::path& file);
 
 }  // namespace ink

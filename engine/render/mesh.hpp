@@ -37,6 +37,7 @@ class Mesh : public Asset {
   std::vector<glm::vec3> vertices;
   std::vector<glm::vec3> normals;
   std::vector<glm::vec2> uv;
+  std::vector<glm::vec4> colors;  // multiplied into the surface (baked darkening, grime); empty: all white
   std::vector<uint32_t> indices;
   std::vector<SubMesh> subMeshes;  // empty: one sub-mesh of every index
   Skin skin;
@@ -45,6 +46,7 @@ class Mesh : public Asset {
   void recalculateBounds();
   int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
   bool isSkinned() const { return !skin.boneNames.empty(); }
+  bool hasColors() const { return !colors.empty(); }
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }
 
   // The shared built-in mesh of a primitive (unit size, centred, as engines make them).

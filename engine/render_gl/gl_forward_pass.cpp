@@ -49,7 +49,7 @@ ForwardPass::ForwardPass()
             p.uniform("u_lightDirection"), p.uniform("u_lightColor"), p.uniform("u_lightParams"),
             p.uniform("u_cameraPosition"), p.uniform("u_fogColor"), p.uniform("u_fogParams"),
             p.uniform("u_surfaceColor"), p.uniform("u_surfaceParams"), p.uniform("u_time"),
-            p.uniform("u_cutoff")};
+            p.uniform("u_cutoff"), p.uniform("u_mainTexST")};
       }, shaders::kSurfaceFunctions) {}
 
 bool ForwardPass::build(TextureCache& textures, std::string& error) {
@@ -57,7 +57,7 @@ bool ForwardPass::build(TextureCache& textures, std::string& error) {
   // Between them every #ifdef block; the first two are the plain lit surfaces most objects use.
   for (const char* defines : {"#define LIT\n#define LIGHTS 0\n", "#define LIT\n#define LIGHTS 1\n#define LIGHT0 1\n", "",
            "#define LIT\n#define LIGHTS 2\n#define LIGHT0 0\n#define LIGHT1 2\n#define SKINNED\n#define TEXTURED\n"
-           "#define CUTOUT\n#define FOG_EXP2\n#define HIGHLIGHT\n",
+           "#define CUTOUT\n#define FOG_EXP2\n#define HIGHLIGHT\n#define VERTEX_COLOR\n",
            "#define LIT\n#define LIGHTS 1\n#define LIGHT0 1\n#define FOG_LINEAR\n#define INK\n",
            "#define FOG_EXP\n#define DISSOLVE\n"})
     if (!programs_.get(defines, error)) return false;
@@ -72,6 +72,7 @@ std::string ForwardPass::definesFor(const Item& item, const FrameData& frame, co
       d += "#define LIGHT" + std::to_string(i) + " " + std::to_string(static_cast<int>(lights.lights[i]->lightType)) + "\n";
   }
   if (item.skinned) d += "#define SKINNED\n";
+  if (item.mesh->hasColors()) d += "#define VERTEX_COLOR\n";
   if (item.material && !item.material->mainTexture().empty()) d += "#define TEXTURED\n";
   if (item.material && cutoffOf(*item.material) > 0.0f) d += "#define CUTOUT\n";
   d += fogDefine(frame.settings);
@@ -212,6 +213,8 @@ void ForwardPass::drawItem(const Item& item, const FrameData& frame) {
   const glm::vec3 emission = hasEmission ? glm::vec3(item.material->emissionColor()) : glm::vec3(0.0f);
   glUniform4fv(at.color, 1, glm::value_ptr(colour));
   glUniform3fv(at.emission, 1, glm::value_ptr(emission));
+  const glm::vec4 st = item.material ? item.material->mainTextureScaleOffset() : glm::vec4(1.0f, 1.0f, 0.0f, 0.0f);
+  glUniform4fv(at.mainTexST, 1, glm::value_ptr(st));
   if (item.material) setSurface(at, *item.material);
   if (lights.count > 0) setLights(at, lights);
   // The palette is the renderer's lazy cache: computed here, at the draw, and only after some bone moved.

@@ -46,7 +46,8 @@ class ForwardPass {
   };
   struct Locations {
     GLint model, viewProjection, normalMatrix, color, emission, ambient, lightPosition, lightDirection,
-        lightColor, lightParams, cameraPosition, fogColor, fogParams, surfaceColor, surfaceParams, time, cutoff;
+        lightColor, lightParams, cameraPosition, fogColor, fogParams, surfaceColor, surfaceParams, time, cutoff,
+        mainTexST;
   };
   using Variants = ProgramVariants<Locations>;
   void gather(const CameraView& view);

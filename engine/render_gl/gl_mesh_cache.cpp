@@ -64,6 +64,7 @@ void MeshCache::upload(const Mesh& mesh, GpuMesh& gpu) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
   if (mesh.isSkinned()) uploadSkin(mesh, gpu);
+  if (mesh.hasColors()) uploadColors(mesh, gpu);
   glBindVertexArray(0);
   gpu.vertexCount = mesh.vertices.size();
   gpu.indexCount = mesh.indices.size();
@@ -91,12 +92,24 @@ void MeshCache::uploadSkin(const Mesh& mesh, GpuMesh& gpu) {
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BoneWeights, weights)));
 }
 
+// Drawn only by programs built with VERTEX_COLOR, which the forward pass picks for meshes with colours.
+void MeshCache::uploadColors(const Mesh& mesh, GpuMesh& gpu) {
+  std::vector<glm::vec4> colors(mesh.colors);
+  colors.resize(mesh.vertices.size(), glm::vec4(1.0f));
+  if (!gpu.colorBuffer) glGenBuffers(1, &gpu.colorBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.colorBuffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(colors.size() * sizeof(glm::vec4)), colors.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, GLsizei(sizeof(glm::vec4)), nullptr);
+}
+
 void MeshCache::release(GpuMesh& gpu) {
   if (!gpu.vao) return;
   glDeleteVertexArrays(1, &gpu.vao);
   glDeleteBuffers(1, &gpu.vertexBuffer);
   glDeleteBuffers(1, &gpu.indexBuffer);
   if (gpu.skinBuffer) glDeleteBuffers(1, &gpu.skinBuffer);
+  if (gpu.colorBuffer) glDeleteBuffers(1, &gpu.colorBuffer);
   gpu = {};
 }
 

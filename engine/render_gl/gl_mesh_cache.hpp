@@ -1,6 +1,6 @@
 #pragma once
 // Vertex and index buffers with their vertex array, one set per mesh, uploaded on first draw (internal to the GL
-// renderer); skinned meshes add bone indices and weights. Entries of destroyed meshes are freed by sweep().
+// renderer); skinned meshes add bone indices and weights, coloured meshes their vertex colours. Entries of destroyed meshes are freed by sweep().
 #include <unordered_map>
 
 #include <epoxy/gl.h>
@@ -11,7 +11,7 @@
 namespace ink::gl {
 
 struct GpuMesh {
-  GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0, skinBuffer = 0;
+  GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0, skinBuffer = 0, colorBuffer = 0;
   size_t vertexCount = 0, indexCount = 0;
 };
 
@@ -34,6 +34,7 @@ class MeshCache {
   };
   static void upload(const Mesh& mesh, GpuMesh& gpu);
   static void uploadSkin(const Mesh& mesh, GpuMesh& gpu);
+  static void uploadColors(const Mesh& mesh, GpuMesh& gpu);
   static void release(GpuMesh& gpu);
   std::unordered_map<const Mesh*, Entry> entries_;
 };

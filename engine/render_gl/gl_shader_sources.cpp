@@ -10,10 +10,15 @@ layout(location = 2) in vec2 a_uv;
 uniform mat4 u_model;
 uniform mat4 u_viewProjection;
 uniform mat3 u_normalMatrix;
+uniform vec4 u_mainTexST;  // texture scale (xy) and offset (zw)
 out vec3 v_world;
 out vec3 v_local;
 out vec3 v_normal;
 out vec2 v_uv;
+#ifdef VERTEX_COLOR
+layout(location = 5) in vec4 a_color;
+out vec4 v_color;
+#endif
 #ifdef SKINNED
 layout(location = 3) in ivec4 a_bones;
 layout(location = 4) in vec4 a_weights;
@@ -39,7 +44,10 @@ void main() {
   v_world = world.xyz;
   v_local = a_position;
   v_normal = u_normalMatrix * normal;
-  v_uv = a_uv;
+  v_uv = a_uv * u_mainTexST.xy + u_mainTexST.zw;
+#ifdef VERTEX_COLOR
+  v_color = a_color;
+#endif
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -52,6 +60,9 @@ in vec3 v_world;
 in vec3 v_local;
 in vec3 v_normal;
 in vec2 v_uv;
+#ifdef VERTEX_COLOR
+in vec4 v_color;
+#endif
 uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform vec3 u_ambient;
@@ -94,6 +105,9 @@ void main() {
   vec4 surface = u_color * texture(u_mainTex, v_uv);
 #else
   vec4 surface = u_color;
+#endif
+#ifdef VERTEX_COLOR
+  surface *= v_color;
 #endif
 #ifdef CUTOUT
   if (surface.a < u_cutoff) discard;

@@ -101,6 +101,8 @@ Resources::Entry* Resources::findEntry(const std::string& key, const std::functi
 }
 
 std::shared_ptr<Asset> Resources::loadAny(std::string_view path, const std::function<bool(const Asset&)>& accepts) {
+  if (const auto hash = path.find('#'); hash != std::string_view::npos)
+    return loadPart(path.substr(0, hash), path.substr(hash + 1), accepts);
   const std::string key = normalize(path);
   Entry* e = findEntry(key, accepts);
   if (!e) {
@@ -108,6 +110,30 @@ std::shared_ptr<Asset> Resources::loadAny(std::string_view path, const std::func
     return nullptr;  // present but unreadable was reported when it failed to load
   }
   return e->result.asset;
+}
+
+std::shared_ptr<Asset> Resources::loadPart(std::string_view file, std::string_view part,
+                                           const std::function<bool(const Asset&)>& accepts) {
+  const std::string key = normalize(file), wanted = normalize(part);
+  if (!scanned_) scan();
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    log::error("Resource not found: '" + std::string(file) + "'");
+    return nullptr;
+  }
+  std::shared_ptr<Asset> otherKind;
+  for (auto& e : it->second) {
+    ensureLoaded(e);
+    std::vector<std::shared_ptr<Asset>> all{e.result.asset};
+    all.insert(all.end(), e.result.subAssets.begin(), e.result.subAssets.end());
+    for (const auto& a : all) {
+      if (!a || normalize(a->name()) != wanted) continue;
+      if (!accepts || accepts(*a)) return a;
+      if (!otherKind) otherKind = a;
+    }
+  }
+  if (!otherKind) log::error("Resource '" + std::string(file) + "' has no part named '" + std::string(part) + "'");
+  return otherKind;
 }
 
 std::vector<std::shared_ptr<Asset>> Resources::loadFolder(std::string_view folder) {
@@ -131,7 +157,7 @@ std::vector<std::shared_ptr<Asset>> Resources::loadSubAssets(std::string_view pa
 
 bool Resources::exists(std::string_view path) const {
   if (!scanned_) const_cast<Resources*>(this)->scan();
-  return entries_.count(normalize(path)) > 0;
+  return entries_.count(normalize(path.substr(0, path.find('#')))) > 0;
 }
 
 std::vector<std::filesystem::path> Resources::filesOf(std::string_view path) {

@@ -1,6 +1,8 @@
 #pragma once
 // The resource store: assets by path from the content root, without extension, matched case-insensitively.
 // Loader kinds are registered by file extension, so each module plugs in its own (audio, textures, fonts...).
+// "File#Part" names one asset of a file by its name: a model's mesh or clip ("Levels/ChapterOne/Foyer#Walls"), a
+// sheet's sprite; the part's name is matched case-insensitively too.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -49,6 +51,7 @@ class Resources {
   std::vector<std::shared_ptr<Asset>> loadFolder(std::string_view folder);
   // The sub-assets of the file at `path` (the sprites of a sprite sheet), in file order; empty when missing.
   std::vector<std::shared_ptr<Asset>> loadSubAssets(std::string_view path);
+  // Whether a file is at `path` (for "File#Part", whether the file is; the part is known only once it loads).
   bool exists(std::string_view path) const;
   // The files behind `path` (one per kind, "Wall.png" and "Wall.mat"), for backends that decode files themselves;
   // empty when there are none or the asset was made by code.
@@ -73,6 +76,8 @@ class Resources {
     LoadedAsset result;
   };
   Entry* findEntry(const std::string& key, const std::function<bool(const Asset&)>& accepts);
+  std::shared_ptr<Asset> loadPart(std::string_view file, std::string_view part,
+                                  const std::function<bool(const Asset&)>& accepts);
   void ensureLoaded(Entry& entry);
   void scan();
 

@@ -81,6 +81,12 @@ LayerMask readLayerMask(const DataValue& d, LoadContext& ctx) {
     if (d.asString() == "Nothing") return {};
     return {1u << readLayer(d, ctx)};
   }
+  // {"except": [names]}: every layer but those.
+  if (d.isObject()) {
+    const std::optional<DataValue> except = d.find("except");
+    if (!except || d.size() != 1) failKind(d, ctx, "{\"except\": [layer names]}");
+    return {~readLayerMask(*except, ctx).value};
+  }
   if (!d.isArray()) failKind(d, ctx, "a list of layer names");
   LayerMask mask;
   for (size_t i = 0; i < d.size(); ++i) mask.value |= 1u << readLayer(d.at(i), ctx);
@@ -105,7 +111,7 @@ AnimationCurve readCurve(const DataValue& d, LoadContext& ctx) {
   return AnimationCurve(std::move(out));
 }
 
-std::shared_ptr<Asset> loadAsset(const DataValue& d, LoadContext& ctx) {
+std::shared_ptr<Asset> loadAsset(const DataValue& d, LoadContext& ctx, bool (*accepts)(const Asset&)) {
   if (d.isNull()) return nullptr;
   if (!d.isString()) failKind(d, ctx, "a resource path");
   const std::string path = d.asString();
@@ -115,7 +121,9 @@ std::shared_ptr<Asset> loadAsset(const DataValue& d, LoadContext& ctx) {
     ctx.warn("missing asset '" + path + "'");
     return nullptr;
   }
-  return resources.loadAny(path);
+  auto asset = resources.loadAny(path, accepts);
+  if (!asset && path.find('#') != std::string::npos) ctx.warn("missing asset '" + path + "'");
+  return asset;
 }
 
 void readObjectReference(const DataValue& d, LoadContext& ctx, std::function<bool(GameObject*, std::string_view)> assign) {

@@ -43,7 +43,8 @@ glm::quat readRotation(const DataValue& d, LoadContext& ctx);
 LayerMask readLayerMask(const DataValue& d, LoadContext& ctx);
 int readLayer(const DataValue& d, LoadContext& ctx);
 AnimationCurve readCurve(const DataValue& d, LoadContext& ctx);
-std::shared_ptr<Asset> loadAsset(const DataValue& d, LoadContext& ctx);
+// The asset at the path (preferring one that `accepts`: "Model#Part" may name a mesh and a clip alike).
+std::shared_ptr<Asset> loadAsset(const DataValue& d, LoadContext& ctx, bool (*accepts)(const Asset&));
 // Reads {"ref": path[, "component": type]} (deferred until the file's objects exist) or {"template": path}.
 // `assign` gets the target object and the requested component type name.
 void readObjectReference(const DataValue& d, LoadContext& ctx,
@@ -162,12 +163,14 @@ struct FieldCodec<std::array<T, N>> {
   }
 };
 
-// Assets by resource path: "Audio/SFX/Door/SFX_Door_Open_01". A missing asset is a warning and leaves null.
+// Assets by resource path: "Audio/SFX/Door/SFX_Door_Open_01", or one part of a file by name
+// ("Levels/ChapterOne/Foyer#Walls"). A missing asset is a warning and leaves null.
 template <class T>
   requires std::is_base_of_v<Asset, T>
 struct FieldCodec<std::shared_ptr<T>> {
   static void read(std::shared_ptr<T>& v, const DataValue& d, LoadContext& ctx) {
-    std::shared_ptr<Asset> asset = detail::loadAsset(d, ctx);
+    std::shared_ptr<Asset> asset =
+        detail::loadAsset(d, ctx, [](const Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; });
     v = std::dynamic_pointer_cast<T>(asset);
     if (asset && !v) ctx.fail("asset '" + asset->path() + "' is not of the field's kind");
   }

@@ -2,14 +2,8 @@
 
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
-#include "framework/core/qel_extensions.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
-
-void AudioPlayer::Interact() {
-  OnInteract();
-  QEL::Core::QELExtensions::Send(OnInteracted, *this);
-}
 
 void AudioPlayer::OnInteract() {
   if (AudioManager* audio = GameManager::Instance().AudioManager.get())
@@ -37,5 +31,5 @@ void AudioPlayer::KillAudioTween() {
 
 void AudioPlayer::OnDisposed() {
   KillAudioTween();
-  QELBehaviour::OnDisposed();
+  Interactable::OnDisposed();
 }

@@ -1,33 +1,27 @@
 #pragma once
 // A prop that plays its clip where it stands when used, its body pulsing while the clip lasts. Using it again while
 // it plays starts another copy of the sound and another end of pulse.
-//
-// The interactable base (focus, highlight, single use) is not part of the game yet: until it is, this prop offers
-// the same entry point, Interact(), which runs OnInteract and then raises OnInteracted.
 #include "engine/audio/audio_clip.hpp"
 #include "engine/routine/routine.hpp"
-#include "framework/core/qel_behaviour.hpp"
-#include "framework/core/qel_event.hpp"
+#include "game/world/interactable.hpp"
 
-class AudioPlayer : public QEL::Core::QELBehaviour {
+class AudioPlayer : public Interactable {
  public:
   template <class F>
   static void reflect(F& f) {
+    Interactable::reflect(f);
     f.field("m_AudioPlayer", &AudioPlayer::m_AudioPlayer);
     f.field("m_AudioClip", &AudioPlayer::m_AudioClip);
     f.field("m_EnableAnimation", &AudioPlayer::m_EnableAnimation);
   }
 
-  QEL::Core::Event<AudioPlayer> OnInteracted;
-
-  void Interact();
   // Stops the pulse and puts the body back to its size.
   void KillAudioTween();
 
   void OnDisposed() override;
 
  protected:
-  virtual void OnInteract();
+  void OnInteract() override;
 
  private:
   static constexpr float PULSE_SCALE = 1.01f;

@@ -5,6 +5,7 @@
 #include "game/flow/editor_scene_play.hpp"
 #include "game/flow/game_reset.hpp"
 #include "game/flow/generic_loader_controller.hpp"
+#include "game/flow/placeholder_chapter_opening.hpp"
 #include "game/flow/player_test_scene.hpp"
 #include "game/flow/screen_blocker_controller.hpp"
 #include "game/flow/trigger_gestor_objetos.hpp"
@@ -17,4 +18,5 @@ void installGameFlow() {
   ink::registerComponent<GameReset>("GameReset");
   ink::registerComponent<PlayerTestScene>("PlayerTestScene");
   ink::registerComponent<TriggerGestorObjetos>("TriggerGestorObjetos");
+  ink::registerComponent<PlaceholderChapterOpening>("PlaceholderChapterOpening");
 }

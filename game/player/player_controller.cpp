@@ -39,6 +39,7 @@ void PlayerController::Init() {
     m_PlayerLook.Init(body);
   }
   if (hub.PlayerSettings) SetSensitivity(hub.PlayerSettings->Sensitivity * 10.0f);
+  m_Interaction.Init();
 }
 
 void PlayerController::BuildFootstepTable() {
@@ -56,6 +57,7 @@ void PlayerController::OnDisposed() {
   m_HeadBob.Dispose();
   m_CameraMovement.Dispose();
   m_PlayerLook.Dispose();
+  m_Interaction.Dispose();
   WeaponObject.reset();
   m_CharacterController.reset();
 }
@@ -81,10 +83,12 @@ void PlayerController::update() {
   ink::Transform* head = m_HeadContainer.get();
   if (head && (!m_IsLocked || m_CanCameraSway)) m_CameraMovement.Sway(*head);
   if (!m_IsLocked) m_PlayerLook.Rotation(node(), {head, m_HandContainer.get()});
+  if (ink::CharacterController* controller = m_CharacterController.get()) UpdateGrounding(*controller);
+  if (head && m_Interaction.isActive()) m_Interaction.UpdateInteraction(head->position(), head->forward());
+}
 
-  ink::CharacterController* controller = m_CharacterController.get();
-  if (!controller) return;
-  const bool grounded = controller->isGrounded();
+void PlayerController::UpdateGrounding(const ink::CharacterController& controller) {
+  const bool grounded = controller.isGrounded();
   if (grounded) {
     if (!m_JumpInput && m_EnableJump && m_CanJump && !m_IsLocked && !m_IsMoveLocked) m_JumpInput = PlayerInput::Jump();
     if (!m_PreviouslyGrounded) {

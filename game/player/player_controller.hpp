@@ -17,6 +17,7 @@
 #include "game/player/character_footsteps.hpp"
 #include "game/player/character_look.hpp"
 #include "game/player/first_person_head_bob.hpp"
+#include "game/world/interactable_input_controller.hpp"
 
 namespace ink {
 class CharacterController;
@@ -48,6 +49,7 @@ class PlayerController : public QEL::Core::QELBehaviour {
   FirstPersonHeadBob& HeadBob() { return m_HeadBob; }
   CameraMovements& CameraMovement() { return m_CameraMovement; }
   CharacterFootsteps& Footsteps() { return m_PlayerFootsteps; }
+  InteractableInputController& Interaction() { return m_Interaction; }
 
   void Lock() { m_IsLocked = true; }
   void Unlock() { m_IsLocked = false; }
@@ -62,6 +64,11 @@ class PlayerController : public QEL::Core::QELBehaviour {
   void AlwaysRunning() { m_CanRunning = true; }
   void SetMoveSpeed(float newSpeed) { m_MoveSpeed = newSpeed; }
   void CameraSwaySetActive(bool active) { m_CanCameraSway = active; }
+  // A held weapon takes the attack input; the interact input still uses interactables.
+  void EquipWeapon() { m_Interaction.HasWeapon = true; }
+  void UnEquipWeapon() { m_Interaction.HasWeapon = false; }
+  void DisableInteraction() { m_Interaction.SetActive(false); }
+  void EnableInteraction() { m_Interaction.SetActive(true); }
   // Cut-scene framing: yaw held within `x` degrees either side, pitch within `y`.
   void LockRotation(float x, float y);
   void UnlockRotation();
@@ -96,10 +103,12 @@ class PlayerController : public QEL::Core::QELBehaviour {
     f.field("m_CameraMovement", &PlayerController::m_CameraMovement);
     f.field("m_PlayerFootsteps", &PlayerController::m_PlayerFootsteps);
     f.field("m_HeadBob", &PlayerController::m_HeadBob);
+    f.field("m_Interaction", &PlayerController::m_Interaction);
     f.field("WeaponObject", &PlayerController::WeaponObject);
   }
 
  private:
+  void UpdateGrounding(const ink::CharacterController& controller);
   float ReadInput();
   glm::vec3 DesiredDirection();
   void Move(float speed);
@@ -127,6 +136,7 @@ class PlayerController : public QEL::Core::QELBehaviour {
   CameraMovements m_CameraMovement;
   CharacterFootsteps m_PlayerFootsteps;
   FirstPersonHeadBob m_HeadBob;
+  InteractableInputController m_Interaction;
 
   bool m_IsLocked = false;
   bool m_IsSlowed = false;

@@ -45,8 +45,7 @@ RecipeDocument RecipeDocument::load(const std::filesystem::path& file) {
 }
 
 RecipeDocument RecipeDocument::parse(std::string_view text, std::string name) {
-  // Comments are allowed: recipes are written and reviewed by people.
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false, true);
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false, true);  // `//` and `/* */` comments allowed
   if (json.is_discarded()) {
     // Parse again with exceptions only to learn where it broke.
     try {

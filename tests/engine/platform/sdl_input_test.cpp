@@ -2,7 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/input.hpp"
 #include "engine/input/key.hpp"
+#include "engine/time/time.hpp"
 #include "engine/platform/sdl_input_source.hpp"
 
 namespace ink::test {
@@ -136,6 +138,51 @@ TEST_F(SdlInput, AGamepadPluggedInPressesAndLetsGoWhenUnplugged) {
   EXPECT_FALSE(state.gamepadConnected);
   EXPECT_FALSE(held("gamepad south"));
   EXPECT_EQ(state.gamepadAxis(GamepadAxis::LeftY), 0.0f);
+}
+
+SDL_Event mouseButton(Uint32 type, Uint8 button, int x = 0, int y = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+// A press shorter than a frame: a quick tap of a key, a touchpad's click.
+TEST(SdlQuickPresses, APressReleasedWithinOneFrameReadsDownThenUpInTheNext) {
+  Input input;
+  input.setSource(std::make_shared<SdlInputSource>());
+  const Time time;
+  auto frame = [&](std::initializer_list<SDL_Event> events) {
+    for (SDL_Event e : events) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    input.sample(time);
+  };
+  frame({key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), key(SDL_KEYUP, SDL_SCANCODE_ESCAPE),
+         mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40), mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 40)});
+  EXPECT_TRUE(input.getKeyDown(Key::Escape));
+  EXPECT_TRUE(input.getKey(Key::Escape));
+  EXPECT_FALSE(input.getKeyUp(Key::Escape));
+  EXPECT_TRUE(input.getMouseButtonDown(0));
+  EXPECT_FALSE(input.getMouseButtonUp(0));
+  EXPECT_TRUE(input.anyKeyDown());
+  EXPECT_EQ(input.mousePosition().x, 30.0f) << "a click reports where it happened";
+
+  frame({});
+  EXPECT_FALSE(input.getKey(Key::Escape));
+  EXPECT_FALSE(input.getKeyDown(Key::Escape));
+  EXPECT_TRUE(input.getKeyUp(Key::Escape));
+  EXPECT_TRUE(input.getMouseButtonUp(0));
+
+  frame({});
+  EXPECT_FALSE(input.getKeyUp(Key::Escape));
+  EXPECT_FALSE(input.getMouseButtonUp(0));
+
+  // Held across frames, a key is no tap: it goes up in the frame it is let go.
+  frame({key(SDL_KEYDOWN, SDL_SCANCODE_W)});
+  frame({key(SDL_KEYUP, SDL_SCANCODE_W)});
+  EXPECT_FALSE(input.getKey(Key::W));
+  EXPECT_TRUE(input.getKeyUp(Key::W));
 }
 
 }  // namespace

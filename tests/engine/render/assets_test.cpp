@@ -5,6 +5,7 @@
 
 #include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
 namespace ink::test {
@@ -45,6 +46,16 @@ TEST_F(RenderAssets, ABadMaterialFileIsAnErrorAndANullResult) {
   writeContent("Materials/Broken.mat", R"({"colour": [1, 0, 0]})");
   EXPECT_EQ(engine->resources().load<Material>("Materials/Broken"), nullptr);
   EXPECT_TRUE(log.contains("colour"));
+  writeContent("Materials/BadTiling.mat", R"({"tiling": [1, "x"]})");
+  EXPECT_EQ(engine->resources().load<Material>("Materials/BadTiling"), nullptr);
+  EXPECT_TRUE(log.contains("'tiling' is [x, y]"));
+}
+
+TEST_F(RenderAssets, MaterialTilingAndOffsetDefaultToTheWholeTexture) {
+  writeContent("Materials/Planks.mat", R"({"texture": "Textures/Planks", "tiling": [0.5, 0.25], "offset": [0.1, 0]})");
+  writeContent("Materials/Plain.mat", R"({"texture": "Textures/Planks"})");
+  EXPECT_EQ(engine->resources().load<Material>("Materials/Planks")->mainTextureScaleOffset(), glm::vec4(0.5f, 0.25f, 0.1f, 0));
+  EXPECT_EQ(engine->resources().load<Material>("Materials/Plain")->mainTextureScaleOffset(), glm::vec4(1, 1, 0, 0));
 }
 
 // A two-bone strip: one triangle, each vertex weighted to bone 0, bone 1 or both.
@@ -118,6 +129,59 @@ TEST_F(RenderAssets, GltfMeshesLoadWithTheirSkinAndPosesAreEvaluatedOnlyWhenRead
   EXPECT_NEAR(glm::distance(skinned.skinnedVertex(2), glm::vec3(0, 2, 0.5f)), 0.0f, 1e-5f);
   EXPECT_NEAR(glm::distance(skinned.skinnedVertex(0), glm::vec3(0, 0, 0)), 0.0f, 1e-5f);
   EXPECT_EQ(skinned.poseEvaluations(), 2);  // once per change, however many reads
+}
+
+// One model, two meshes: "Floor" coloured (normalised bytes, RGBA); "Walls" with an uncoloured slot and one coloured
+// by float RGB.
+TEST_F(RenderAssets, ModelPartsLoadByNameWithTheirVertexColours) {
+  TinyGltf g;
+  const size_t pos = g.put(std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 0});
+  const size_t idx = g.put(std::vector<uint16_t>{0, 1, 2});
+  const size_t bytes = g.put(std::vector<uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 128});
+  const size_t rgb = g.put(std::vector<float>{0.5f, 0.5f, 0.5f, 0.25f, 0.25f, 0.25f, 1, 1, 1});
+  writeContent("Models/room.bin", g.bin);
+  char json[4096];
+  std::snprintf(json, sizeof json, R"({"asset": {"version": "2.0"},
+    "buffers": [{"uri": "room.bin", "byteLength": %zu}],
+    "bufferViews": [{"buffer": 0, "byteOffset": %zu, "byteLength": 36}, {"buffer": 0, "byteOffset": %zu, "byteLength": 6},
+                    {"buffer": 0, "byteOffset": %zu, "byteLength": 12}, {"buffer": 0, "byteOffset": %zu, "byteLength": 36}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0,0,0], "max": [1,1,0]},
+                  {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"},
+                  {"bufferView": 2, "componentType": 5121, "normalized": true, "count": 3, "type": "VEC4"},
+                  {"bufferView": 3, "componentType": 5126, "count": 3, "type": "VEC3"}],
+    "meshes": [{"name": "Floor", "primitives": [{"attributes": {"POSITION": 0, "COLOR_0": 2}, "indices": 1}]},
+               {"name": "Walls", "primitives": [{"attributes": {"POSITION": 0}, "indices": 1},
+                                                {"attributes": {"POSITION": 0, "COLOR_0": 3}, "indices": 1}]}],
+    "nodes": [{"name": "Floor", "mesh": 0}, {"name": "Walls", "mesh": 1}], "scenes": [{"nodes": [0, 1]}]})",
+                g.bin.size(), pos, idx, bytes, rgb);
+  writeContent("Models/Room.gltf", json);
+
+  auto floor = engine->resources().load<Mesh>("Models/Room");
+  ASSERT_TRUE(floor);
+  EXPECT_EQ(floor->name(), "Floor");
+  ASSERT_EQ(floor->colors.size(), 3u);
+  EXPECT_EQ(floor->colors[0], glm::vec4(1, 0, 0, 1));
+  EXPECT_NEAR(floor->colors[2].a, 128 / 255.0f, 1e-6f);
+
+  auto walls = engine->resources().load<Mesh>("models/ROOM#walls");
+  ASSERT_TRUE(walls);
+  EXPECT_EQ(walls->name(), "Walls");
+  EXPECT_EQ(walls->subMeshCount(), 2);
+  ASSERT_EQ(walls->colors.size(), 6u);
+  EXPECT_EQ(walls->colors[0], glm::vec4(1.0f)) << "the uncoloured slot is white";
+  EXPECT_EQ(walls->colors[4], glm::vec4(0.25f, 0.25f, 0.25f, 1.0f)) << "RGB gets alpha 1";
+  EXPECT_EQ(engine->resources().load<Mesh>("Models/Room#Floor"), floor);
+
+  EXPECT_EQ(engine->resources().load<Mesh>("Models/Room#Ceiling"), nullptr);
+  EXPECT_TRUE(log.contains("'Models/Room' has no part named 'Ceiling'"));
+
+  writeContent("Scenes/Parts.scene", R"({"objects": [
+    {"name": "Walls", "components": [{"type": "MeshFilter", "mesh": "Models/Room#Walls"}, {"type": "MeshRenderer"}]},
+    {"name": "Nothing", "components": [{"type": "MeshFilter", "mesh": "Models/Room#Roof"}]}]})");
+  engine->scenes().loadSceneImmediately("Parts");
+  EXPECT_EQ(GameObject::find("Walls")->getComponent<MeshFilter>()->mesh, walls);
+  EXPECT_EQ(GameObject::find("Nothing")->getComponent<MeshFilter>()->mesh, nullptr);
+  EXPECT_TRUE(log.contains("missing asset 'Models/Room#Roof'"));
 }
 
 TEST_F(RenderAssets, ABrokenGltfIsReportedOnce) {

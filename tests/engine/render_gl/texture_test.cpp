@@ -42,6 +42,33 @@ TEST_F(TextureTest, AQuadShowsItsTexturesQuartersWhereTheImageHasThemLitOrUnlit)
   EXPECT_FALSE(log.contains("OpenGL renderer"));
 }
 
+TEST_F(TextureTest, TilingRepeatsTheTextureAndOffsetShiftsIt) {
+  writeImage("Textures/Quarters.png", 8, 8, quarterTexels(8));
+  MeshRenderer& quad = demo::addFacingQuad("Quad", *scene.camera, 2.0f, 1.0f, "Unlit/Texture");
+  quad.sharedMaterial()->setMainTexture("Textures/Quarters");
+  quad.sharedMaterial()->setMainTextureScaleOffset({2, 2, 0, 0});
+  Shot shot = shoot("tiled");
+  expectColour(shot.at(onQuad(quad, {-0.375f, 0.375f})), {1, 0, 0}, "first copy, top left");
+  expectColour(shot.at(onQuad(quad, {-0.125f, 0.375f})), {0, 1, 0}, "first copy, top right");
+  expectColour(shot.at(onQuad(quad, {0.125f, 0.375f})), {1, 0, 0}, "second copy, top left");
+  quad.sharedMaterial()->setMainTextureScaleOffset({1, 1, 0.5f, 0});
+  shot = shoot("offset");
+  expectColour(shot.at(onQuad(quad, {-0.25f, 0.25f})), {0, 1, 0}, "shifted by half: green on the left");
+}
+
+// Baked shading: a mesh's vertex colours multiply the material's colour and texture; meshes without keep theirs.
+TEST_F(TextureTest, VertexColoursMultiplyTheSurface) {
+  MeshRenderer& quad = demo::addFacingQuad("Quad", *scene.camera, 2.0f, 1.0f, "Standard", {1, 1, 0.5f, 1});
+  auto painted = makePrimitiveMesh(PrimitiveType::Quad);
+  painted->colors.assign(painted->vertices.size(), glm::vec4(0.5f, 1.0f, 1.0f, 1.0f));
+  quad.getComponent<MeshFilter>()->mesh = painted;
+  MeshRenderer& plain = demo::addFacingQuad("Plain", *scene.camera, 2.0f, 0.3f, "Standard", {1, 1, 0.5f, 1});
+  plain.transform().translate({0.8f, 0, -0.01f});
+  const Shot shot = shoot("vertex colours");
+  expectColour(shot.at(onQuad(quad, {-0.2f, 0.0f})), {0.5f, 1.0f, 0.5f}, "coloured");
+  expectColour(shot.at(onQuad(plain, {0.0f, 0.0f})), {1.0f, 1.0f, 0.5f}, "plain");
+}
+
 TEST_F(TextureTest, JpegImagesAreDecodedToo) {
   writeImage("Textures/Photo.jpg", 16, 16, quarterTexels(16));
   MeshRenderer& quad = demo::addFacingQuad("Quad", *scene.camera, 2.0f, 1.0f, "Unlit/Texture");

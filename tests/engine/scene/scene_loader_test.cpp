@@ -71,6 +71,13 @@ TEST_F(SceneLoading, FillsEveryKindOfFieldAndKeepsCodeDefaults) {
   EXPECT_EQ(room->transform().localPosition(), glm::vec3(1, 2, 3));
 }
 
+TEST_F(SceneLoading, ALayerMaskCanNameTheLayersItLeavesOut) {
+  writeContent("Scenes/Mask.scene", R"({"objects": [
+    {"name": "A", "components": [{"type": "Everything", "m_Mask": {"except": ["Default", "Water"]}}]}]})");
+  engine->scenes().loadSceneImmediately("Mask");
+  EXPECT_EQ(GameObject::find("A")->getComponent<Everything>()->m_Mask.value, ~(1u | (1u << 4)));
+}
+
 struct BadFile {
   const char* what;
   const char* text;
@@ -98,6 +105,9 @@ TEST_F(SceneLoading, ABadFileFailsWithOneClearErrorAndLeavesTheRunningSceneAlone
       {"unknown enum", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "m_Surface": "GLASS"}]}]})",
        {"m_Surface", "GLASS"}},
       {"unknown layer", R"({"objects": [{"name": "A", "layer": "Nowhere"}]})", {"unknown layer 'Nowhere'"}},
+      {"a mask with more than its exceptions",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "m_Mask": {"except": [], "also": 1}}]}]})",
+       {"field 'm_Mask'", "except"}},
       {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", {"unknown key 'colour'"}},
   };
   for (const BadFile& c : cases) {

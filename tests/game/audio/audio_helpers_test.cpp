@@ -127,7 +127,7 @@ TEST_F(AudioPlayerTest, UsingItPlaysItsClipWhereItStandsAndPulsesWhileTheClipLas
   int used = 0;
   struct Counter {
     int* n;
-    void HandleRadioOnInteracted(AudioPlayer&, const QEL::Core::EventArgs&) { ++*n; }
+    void HandleRadioOnInteracted(Interactable&, const QEL::Core::EventArgs&) { ++*n; }
   } counter{&used};
   player.OnInteracted.Add(&counter, &Counter::HandleRadioOnInteracted);
   frames(1);

@@ -11,13 +11,9 @@ namespace {
 
 class PlayerRegistration : public PlayerTest {};
 
-TEST_F(PlayerRegistration, TheChapterPlayerAndCameraRegisterAndStartLockedWithTheStoredSensitivity) {
+TEST_F(PlayerRegistration, TheChapterPlayerAndCameraRegisterWithTheStoredSensitivity) {
   startChapter();
   PlayerController& p = player();
-  EXPECT_TRUE(p.isLocked());
-  EXPECT_TRUE(p.canJump());
-  EXPECT_TRUE(p.canRunning());
-  EXPECT_TRUE(p.canRun());
   EXPECT_TRUE(p.sceneObject().compareTag("Player"));
   EXPECT_FLOAT_EQ(p.Look().Sensitivity(), hub().PlayerSettings->Sensitivity * 10.0f);
   GameCamera* rig = hub().GameCamera.get();
@@ -43,6 +39,18 @@ TEST_F(PlayerRegistration, LoadingAndReloadingForgetThePlayerAndCamera) {
   hub().ReloadChapter();
   EXPECT_EQ(hub().Player.get(), nullptr);
   EXPECT_EQ(hub().GameCamera.get(), nullptr);
+}
+
+TEST_F(PlayerRegistration, APlayerStartsLockedUntilTheChapterFreesIt) {
+  startChapter();
+  ink::GameObject& copy = ink::instantiate(player().sceneObject());
+  PlayerController* second = copy.getComponent<PlayerController>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->isLocked());
+  EXPECT_TRUE(second->canJump());
+  EXPECT_TRUE(second->canRunning());
+  EXPECT_TRUE(second->canRun());
+  EXPECT_EQ(hub().Player.get(), second);
 }
 
 TEST_F(PlayerRegistration, ADisposedPlayerClearsItsRegistration) {

@@ -56,6 +56,11 @@ TEST(RecipeNode, FallbacksApplyOnlyWhenTheFieldIsAbsent) {
   EXPECT_EQ(root.keys(), (std::vector<std::string>{"gain", "loop", "name"}));
 }
 
+TEST(RecipeDocument, CommentsAreAllowed) {
+  const RecipeDocument doc = RecipeDocument::parse("{\n  // the loudness\n  \"gain\": 2 /* dB */\n}", "x.json");
+  EXPECT_EQ(doc.root().number("gain"), 2);
+}
+
 TEST(RecipeDocument, AMissingFileIsAClearError) {
   EXPECT_THAT(errorOf("", [](const RecipeNode&) {}), HasSubstr("not valid JSON"));
   try {

@@ -1,0 +1,10 @@
+#include "game/world/game_world_module.hpp"
+
+#include "engine/scene/component_registry.hpp"
+#include "game/world/event_trigger.hpp"
+#include "game/world/interactable.hpp"
+
+void installGameWorld() {
+  ink::registerComponent<Interactable>("Interactable");
+  ink::registerComponent<EventTrigger>("EventTrigger");
+}
