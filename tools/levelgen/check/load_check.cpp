@@ -66,8 +66,12 @@ LoadCheck::LoadCheck(const std::filesystem::path& content) {
   ink::EngineConfig config;
   config.contentRoot = content;
   config.headless = true;
+  // Modules introduce themselves on the console; a checker's output is its findings.
+  const bool console = ink::log::consoleEnabled();
+  ink::log::setConsoleEnabled(false);
   engine_ = std::make_unique<ink::Engine>(config);
   inktide::installModules(*engine_);
+  ink::log::setConsoleEnabled(console);
 }
 
 LoadCheck::~LoadCheck() = default;

@@ -34,7 +34,7 @@ struct Rect {
 enum class Surface { Wood, Ink, DeepInk, Stairs };
 
 struct RoomMaterials {
-  std::string floor, wall, ceiling, wainscot, trim;
+  std::string floor, wall, ceiling, wainscot, trim, pool;
 };
 
 struct Balcony {
@@ -42,6 +42,12 @@ struct Balcony {
   float y = 0;           // top of its floor
   float thickness = 0.2f;
   float rail = 1.0f;      // railing height, 0 for none
+};
+
+// A pool of ink on the floor: drawn as a rounded puddle filling the rectangle, walked on with its surface's footsteps.
+struct Pool {
+  Rect area;
+  Surface surface = Surface::Ink;
 };
 
 struct Room {
@@ -56,6 +62,7 @@ struct Room {
   bool ceiling = true;
   std::vector<Rect> floorHoles, ceilingHoles;
   std::vector<Balcony> balconies;
+  std::vector<Pool> pools;
   float top() const { return y + height; }
 };
 

@@ -13,7 +13,9 @@ namespace {
 // Room defaults: what every room has unless it says otherwise.
 struct RoomDefaults {
   float height = 3.2f;
-  RoomMaterials materials;
+  RoomMaterials materials{"Materials/Placeholder/PlaceholderFloor", "Materials/Placeholder/PlaceholderWall",
+                          "Materials/Placeholder/PlaceholderWall", "Materials/Placeholder/PlaceholderFloor",
+                          "Materials/Placeholder/PlaceholderFloor", "Materials/Placeholder/PlaceholderInk"};
   float wainscot = 1.0f;
   bool trim = true;
 };
@@ -21,13 +23,14 @@ struct RoomDefaults {
 RoomMaterials readMaterials(const RecipeNode& parent, const RoomMaterials& base) {
   if (!parent.has("materials")) return base;
   RecipeNode m = parent.at("materials");
-  m.onlyKeys({"floor", "wall", "ceiling", "wainscot", "trim", "comment"});
+  m.onlyKeys({"floor", "wall", "ceiling", "wainscot", "trim", "pool", "comment"});
   RoomMaterials out;
   out.floor = read::resourcePath(m, "floor", base.floor);
   out.wall = read::resourcePath(m, "wall", base.wall);
   out.ceiling = read::resourcePath(m, "ceiling", base.ceiling);
   out.wainscot = read::resourcePath(m, "wainscot", base.wainscot);
   out.trim = read::resourcePath(m, "trim", base.trim);
+  out.pool = read::resourcePath(m, "pool", base.pool);
   return out;
 }
 
@@ -54,9 +57,16 @@ Balcony readBalcony(const RecipeNode& node) {
   return b;
 }
 
+Pool readPool(const RecipeNode& node) {
+  node.onlyKeys({"x", "z", "surface", "comment"});
+  Pool p{Rect{read::range(node.at("x")), read::range(node.at("z"))}, read::surface(node, "surface", Surface::Ink)};
+  if (p.surface != Surface::Ink && p.surface != Surface::DeepInk) node.fail("surface", "a pool is \"ink\" or \"deepInk\"");
+  return p;
+}
+
 Room readRoom(const RecipeNode& node, const RoomDefaults& d) {
   node.onlyKeys({"id", "box", "floor", "materials", "wainscot", "trim", "ceiling", "holes", "ceilingHoles",
-                 "balconies", "comment"});
+                 "balconies", "pools", "comment"});
   Room r;
   r.origin = read::origin(node);
   RecipeNode box = node.at("box");
@@ -74,6 +84,10 @@ Room readRoom(const RecipeNode& node, const RoomDefaults& d) {
   if (node.has("balconies")) {
     RecipeNode list = node.at("balconies");
     for (size_t i = 0; i < list.size(); ++i) r.balconies.push_back(readBalcony(list.at(i)));
+  }
+  if (node.has("pools")) {
+    RecipeNode list = node.at("pools");
+    for (size_t i = 0; i < list.size(); ++i) r.pools.push_back(readPool(list.at(i)));
   }
   return r;
 }

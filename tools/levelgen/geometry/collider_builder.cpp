@@ -26,7 +26,9 @@ void addWall(const RoomLayout& rl, const WallSide& side, int room, std::vector<C
   const Range run{side.along.min - rl.sides[size_t(before)].thickness, side.along.max + rl.sides[size_t(after)].thickness};
   const Range height{side.y.min - rl.floorSlab, side.y.max + rl.ceilingSlab};
   std::vector<Rect> holes;
-  for (const WallCut& c : side.cuts) holes.push_back({c.along, c.y});
+  // A doorway at floor level opens down through the slab: its threshold carries the player instead.
+  for (const WallCut& c : side.cuts)
+    holes.push_back({c.along, {c.y.min <= side.y.min + 1e-3f ? height.min : c.y.min, c.y.max}});
   for (const Rect& p : subtract(Rect{run, height}, holes)) {
     const glm::vec3 a = wallPoint(side, p.x.min, p.z.min, 0), b = wallPoint(side, p.x.max, p.z.max, side.thickness);
     out.push_back({Box{glm::min(a, b), glm::max(a, b)}, ColliderKind::Wall, "", room});
@@ -77,6 +79,10 @@ void addCollidersOfRoom(const Layout& layout, size_t room, std::vector<ColliderB
   addSlabs(r, index, r.floorHoles, r.y - rl.floorSlab, r.y, ColliderKind::Floor, surfaceTag(r.surface), out);
   if (r.ceiling) addSlabs(r, index, r.ceilingHoles, r.top(), r.top() + rl.ceilingSlab, ColliderKind::Ceiling, "", out);
   for (const WallSide& side : rl.sides) addWall(rl, side, index, out);
+  // Pools stand a few millimetres proud of the floor, so the ground under the player is theirs and sounds of ink.
+  for (const Pool& p : r.pools)
+    out.push_back({Box{{p.area.x.min, r.y - 0.02f, p.area.z.min}, {p.area.x.max, r.y + 0.006f, p.area.z.max}},
+                   ColliderKind::Floor, surfaceTag(p.surface), index});
 }
 
 void addCollidersOfOpenings(const Layout& layout, std::vector<ColliderBox>& out) {

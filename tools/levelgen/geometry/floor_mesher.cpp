@@ -4,6 +4,7 @@
 
 #include "tools/levelgen/geometry/level_geometry.hpp"
 #include "tools/levelgen/geometry/surface_grid.hpp"
+#include "tools/meshlib/glb_writer.hpp"
 
 namespace levelgen {
 
@@ -40,18 +41,18 @@ void meshPlane(const Level& level, const Room& r, bool ceiling, RoomGeometry& ou
   const Shade shade = planeShade(r, ceiling ? 0.7f : 1.0f);
   for (size_t i = 0; i < xs.size(); ++i)
     for (size_t j = 0; j < zs.size(); ++j) {
-      MeshData mesh(std::string(ceiling ? "Ceiling_" : "Floor_") + std::to_string(i) + "_" + std::to_string(j));
-      const int slot = mesh.slot(ceiling ? r.materials.ceiling : r.materials.floor);
+      MeshBuilder mesh(std::string(ceiling ? "Ceiling_" : "Floor_") + std::to_string(i) + "_" + std::to_string(j));
+      const std::string& material = ceiling ? r.materials.ceiling : r.materials.floor;
       for (const Rect& cell : subtract(Rect{xs[i], zs[j]}, holes))
-        emitRect(mesh, slot, f, {cell.x.min, cell.x.max, cell.z.min, cell.z.max}, planCuts(r.box.x),
+        emitRect(mesh, material, f, {cell.x.min, cell.x.max, cell.z.min, cell.z.max}, planCuts(r.box.x),
                  planCuts(r.box.z), shade);
       addPiece(out, std::move(mesh), ceiling ? "" : surfaceTag(r.surface));
     }
 }
 
 void meshBalcony(const Room& r, const Balcony& b, size_t index, const std::vector<Stairs>& stairs, RoomGeometry& out) {
-  MeshData mesh("Balcony_" + std::to_string(index));
-  const int floor = mesh.slot(r.materials.floor), trim = mesh.slot(r.materials.trim);
+  MeshBuilder mesh("Balcony_" + std::to_string(index));
+  const std::string &floor = r.materials.floor, &trim = r.materials.trim;
   const Shade shade = planeShade(r, 1.0f);
   SurfaceFrame top;
   top.origin = {0, b.y, 0};
@@ -75,6 +76,30 @@ void meshBalcony(const Room& r, const Balcony& b, size_t index, const std::vecto
   addPiece(out, std::move(mesh), surfaceTag(r.surface));
 }
 
+// A puddle: a flattened, slightly wavy disc filling the rectangle, just above the floor.
+void meshPool(const Room& r, const Pool& p, size_t index, RoomGeometry& out) {
+  MeshBuilder mesh("Pool_" + std::to_string(index));
+  mesh.material(r.materials.pool);
+  const glm::vec3 centre(p.area.x.centre(), r.y + 0.004f, p.area.z.centre());
+  const float rx = p.area.x.size() * 0.5f, rz = p.area.z.size() * 0.5f;
+  auto vertex = [&](const glm::vec3& at) {
+    ink::meshlib::Vertex v;
+    v.position = at;
+    v.uv = {at.x, at.z};
+    return mesh.vertex(v);
+  };
+  const uint32_t middle = vertex(centre);
+  constexpr int kSides = 28;
+  std::vector<uint32_t> rim;
+  for (int k = 0; k < kSides; ++k) {
+    const float a = 6.2831853f * float(k) / kSides;
+    const float wobble = 0.86f + 0.14f * grime(centre + glm::vec3(std::cos(a), 0, std::sin(a)));
+    rim.push_back(vertex(centre + glm::vec3(std::cos(a) * rx * wobble, 0, std::sin(a) * rz * wobble)));
+  }
+  for (int k = 0; k < kSides; ++k) mesh.triangle(middle, rim[size_t((k + 1) % kSides)], rim[size_t(k)]);
+  addPiece(out, std::move(mesh), surfaceTag(p.surface));
+}
+
 }  // namespace
 
 void meshFloors(const Level& level, const Layout& layout, size_t room, RoomGeometry& out) {
@@ -82,6 +107,7 @@ void meshFloors(const Level& level, const Layout& layout, size_t room, RoomGeome
   meshPlane(level, r, false, out);
   if (r.ceiling) meshPlane(level, r, true, out);
   for (size_t i = 0; i < r.balconies.size(); ++i) meshBalcony(r, r.balconies[i], i, level.stairs, out);
+  for (size_t i = 0; i < r.pools.size(); ++i) meshPool(r, r.pools[i], i, out);
 }
 
 std::vector<std::pair<glm::vec3, glm::vec3>> balconyRails(const Room& r, const Balcony& b,
@@ -109,13 +135,20 @@ std::vector<std::pair<glm::vec3, glm::vec3>> balconyRails(const Room& r, const B
   return out;
 }
 
-void addPiece(RoomGeometry& room, MeshData mesh, const std::string& tag) {
-  mesh.dropEmptySlots();
+void addPiece(RoomGeometry& room, MeshBuilder mesh, const std::string& tag) {
+  auto& slots = mesh.primitives();
+  slots.erase(std::remove_if(slots.begin(), slots.end(), [](const auto& p) { return p.indices.empty(); }), slots.end());
   if (mesh.empty()) return;
   Piece piece{mesh.name(), {}, tag};
-  for (const MeshSlot& s : mesh.slots()) piece.materials.push_back(s.material);
+  for (const auto& s : slots) piece.materials.push_back(s.material);
   room.pieces.push_back(std::move(piece));
-  room.model.meshes.push_back(std::move(mesh));
+  room.meshes.push_back(std::move(mesh));
+}
+
+std::string encodeRoomModel(const RoomGeometry& room) {
+  ink::meshlib::Model model;
+  for (const MeshBuilder& m : room.meshes) model.addMeshNode(m);
+  return ink::meshlib::writeGlb(model);
 }
 
 }  // namespace levelgen

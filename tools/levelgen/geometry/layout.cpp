@@ -73,6 +73,8 @@ void checkRooms(const Level& level, Findings& findings) {
       if (!inside(h)) findings.add(r.origin.id, "room-part", "a floor hole reaches outside the room");
     for (const Rect& h : r.ceilingHoles)
       if (!inside(h)) findings.add(r.origin.id, "room-part", "a ceiling hole reaches outside the room");
+    for (const Pool& p : r.pools)
+      if (!inside(p.area)) findings.add(r.origin.id, "room-part", "a pool reaches outside the room");
     for (const Balcony& b : r.balconies)
       if (!inside(b.area) || b.y <= r.y || b.y >= r.top())
         findings.add(r.origin.id, "room-part", "a balcony must lie inside the room, above its floor and below its ceiling");
@@ -138,7 +140,7 @@ void finishOpening(OpeningLayout& o, const WallSide& a) {
   o.yawTowardB = yawOf(o.towardB);
 }
 
-void layoutOpening(const Level& level, Layout& layout, const Opening& op, Findings& findings) {
+void layoutOpening(Layout& layout, const Opening& op, Findings& findings) {
   OpeningLayout o;
   o.opening = &op;
   for (const std::string& id : op.rooms)
@@ -228,7 +230,7 @@ Layout planLayout(const Level& level, Findings& findings) {
   checkRooms(level, findings);
   Layout layout;
   for (size_t i = 0; i < level.rooms.size(); ++i) layout.rooms.push_back(layoutRoom(level, i, findings));
-  for (const Opening& op : level.openings) layoutOpening(level, layout, op, findings);
+  for (const Opening& op : level.openings) layoutOpening(layout, op, findings);
   return layout;
 }
 

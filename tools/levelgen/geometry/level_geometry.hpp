@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/levelgen/geometry/layout.hpp"
-#include "tools/levelgen/geometry/mesh_data.hpp"
+#include "tools/meshlib/mesh_builder.hpp"
 #include "tools/levelgen/geometry/shapes.hpp"
 
 namespace levelgen {
@@ -37,9 +37,12 @@ struct Piece {
 };
 
 struct RoomGeometry {
-  Model model;
+  std::vector<ink::meshlib::MeshBuilder> meshes;  // one per piece, in piece order
   std::vector<Piece> pieces;
 };
+
+// The bytes of a room's model: one node per piece, named like it.
+std::string encodeRoomModel(const RoomGeometry& room);
 
 struct LevelGeometry {
   std::vector<RoomGeometry> rooms;  // parallel to the layout's rooms
@@ -48,7 +51,7 @@ struct LevelGeometry {
 };
 
 // Adds a finished mesh as a piece of the room (nothing when it is empty).
-void addPiece(RoomGeometry& room, MeshData mesh, const std::string& tag);
+void addPiece(RoomGeometry& room, ink::meshlib::MeshBuilder mesh, const std::string& tag);
 
 LevelGeometry buildGeometry(const Level& level, const Layout& layout, Findings& findings);
 

@@ -30,8 +30,8 @@ StepPlan planSteps(const Stairs& s) {
 void meshStairs(const Stairs& s, const Room& room, RoomGeometry& out) {
   const StepPlan p = planSteps(s);
   const int side = p.axis == 0 ? 2 : 0;
-  MeshData mesh("Stairs_" + s.origin.id);
-  const int slot = mesh.slot(s.material.empty() ? room.materials.floor : s.material);
+  MeshBuilder mesh("Stairs_" + s.origin.id);
+  const std::string& material = s.material.empty() ? room.materials.floor : s.material;
   const Shade shade = [&](const glm::vec3& q) { return 0.75f + 0.25f * grime(q); };
   for (int i = 0; i < p.count; ++i) {
     glm::vec3 a = s.from, b = s.from;
@@ -40,7 +40,7 @@ void meshStairs(const Stairs& s, const Room& room, RoomGeometry& out) {
     a[side] -= s.width * 0.5f;
     b[side] += s.width * 0.5f;
     b.y = s.from.y + p.rise * float(i + 1);
-    emitBox(mesh, slot, glm::min(a, b), glm::max(a, b), shade);
+    emitBox(mesh, material, glm::min(a, b), glm::max(a, b), shade);
   }
   addPiece(out, std::move(mesh), surfaceTag(s.surface));
 }

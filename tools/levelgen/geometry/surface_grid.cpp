@@ -35,26 +35,33 @@ float grime(const glm::vec3& p) {
   return float(h & 0xffff) / 65535.0f;
 }
 
-void emitRect(MeshData& mesh, int slot, const SurfaceFrame& f, const GridRect& r, const std::vector<float>& uCuts,
+void emitRect(MeshBuilder& mesh, const std::string& material, const SurfaceFrame& f, const GridRect& r, const std::vector<float>& uCuts,
               const std::vector<float>& vCuts, const Shade& shade, glm::vec2 uvOffset) {
   if (r.u1 - r.u0 < 1e-4f || r.v1 - r.v0 < 1e-4f) return;
   const auto us = cutsInside(r.u0, r.u1, uCuts), vs = cutsInside(r.v0, r.v1, vCuts);
+  mesh.material(material);
   // Counter-clockwise seen from the normal's side (as glTF expects): swap the winding when u x v points away.
   const bool flip = glm::dot(glm::cross(f.uAxis, f.vAxis), f.normal) < 0;
   for (size_t i = 0; i + 1 < us.size(); ++i)
     for (size_t j = 0; j + 1 < vs.size(); ++j) {
       auto vert = [&](float u, float v) {
         const glm::vec3 p = f.at(u, v);
-        return Vertex{p, f.normal, glm::vec2(u, v) + uvOffset, shaded(shade, p)};
+        ink::meshlib::Vertex x;
+        x.position = p;
+        x.normal = f.normal;
+        x.uv = glm::vec2(u, v) + uvOffset;
+        x.color = shaded(shade, p);
+        return mesh.vertex(x);
       };
-      Vertex a = vert(us[i], vs[j]), b = vert(us[i + 1], vs[j]), c = vert(us[i + 1], vs[j + 1]),
-             d = vert(us[i], vs[j + 1]);
+      uint32_t a = vert(us[i], vs[j]), b = vert(us[i + 1], vs[j]), c = vert(us[i + 1], vs[j + 1]),
+               d = vert(us[i], vs[j + 1]);
       if (flip) std::swap(b, d);
-      mesh.quad(slot, a, b, c, d);
+      mesh.triangle(a, b, c);
+      mesh.triangle(a, c, d);
     }
 }
 
-void emitBox(MeshData& mesh, int slot, const glm::vec3& lo, const glm::vec3& hi, const Shade& shade) {
+void emitBox(MeshBuilder& mesh, const std::string& material, const glm::vec3& lo, const glm::vec3& hi, const Shade& shade) {
   struct Face {
     int normalAxis, u, v;
   };
@@ -68,7 +75,7 @@ void emitBox(MeshData& mesh, int slot, const glm::vec3& lo, const glm::vec3& hi,
       f.uAxis[face.u] = 1;
       f.vAxis[face.v] = 1;
       f.normal[face.normalAxis] = sign;
-      emitRect(mesh, slot, f, {lo[face.u], hi[face.u], lo[face.v], hi[face.v]}, {}, {}, shade);
+      emitRect(mesh, material, f, {lo[face.u], hi[face.u], lo[face.v], hi[face.v]}, {}, {}, shade);
     }
 }
 

@@ -3,14 +3,17 @@
 // corners so the vertex colours darken into the corners (the renderer multiplies them into the surface), with a
 // little seeded grime so large faces are not flat.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "tools/levelgen/geometry/mesh_data.hpp"
+#include "tools/meshlib/mesh_builder.hpp"
 
 namespace levelgen {
+
+using ink::meshlib::MeshBuilder;
 
 // A plane in the world: `origin + u * uAxis + v * vAxis`, facing `normal`.
 struct SurfaceFrame {
@@ -25,13 +28,13 @@ struct GridRect {
   float u0, u1, v0, v1;
 };
 
-// Emits `r` into `slot`, cut at every line of `uCuts` and `vCuts` inside it. UVs are the world distances along the
+// Emits `r` with `material`, cut at every line of `uCuts` and `vCuts` inside it. UVs are the world distances along the
 // frame's axes (plus `uvOffset`), so textures keep their size on every face.
-void emitRect(MeshData& mesh, int slot, const SurfaceFrame& frame, const GridRect& r, const std::vector<float>& uCuts,
+void emitRect(MeshBuilder& mesh, const std::string& material, const SurfaceFrame& frame, const GridRect& r, const std::vector<float>& uCuts,
               const std::vector<float>& vCuts, const Shade& shade, glm::vec2 uvOffset = glm::vec2(0));
 
 // A box with its faces shaded by `shade` at their corners (trims, rails, steps).
-void emitBox(MeshData& mesh, int slot, const glm::vec3& min, const glm::vec3& max, const Shade& shade);
+void emitBox(MeshBuilder& mesh, const std::string& material, const glm::vec3& min, const glm::vec3& max, const Shade& shade);
 
 // Seeded variation in 0..1 of a world position, stable across runs.
 float grime(const glm::vec3& p);

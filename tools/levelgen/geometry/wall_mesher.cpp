@@ -19,8 +19,8 @@ struct WallContext {
   const Room& room;
   const WallSide& side;
   const Layout& layout;
-  MeshData& mesh;
-  int wallSlot, panelSlot, trimSlot, floorSlot;
+  MeshBuilder& mesh;
+  const std::string &wallMaterial, &panelMaterial, &trimMaterial, &floorMaterial;
   float wainscotTop;
 };
 
@@ -66,13 +66,13 @@ std::vector<Rect> faceMinusCuts(const WallContext& c, float s0, float s1, float 
   return subtract(Rect{{s0, s1}, {y0, y1}}, holes);
 }
 
-void emitFace(const WallContext& c, int slot, float depth, float s0, float s1, float y0, float y1, float widen) {
+void emitFace(const WallContext& c, const std::string& material, float depth, float s0, float s1, float y0, float y1, float widen) {
   const SurfaceFrame f = faceFrame(c.side, depth);
   const Shade shade = wallShade(c.room, c.side);
   const auto us = grid(c.side.along.min, c.side.along.max, 0.7f, 0.7f);
   const auto vs = std::vector<float>{c.room.y + 0.45f, c.room.y + 0.9f, c.room.top() - 0.8f};
   for (const Rect& r : faceMinusCuts(c, s0, s1, y0, y1, widen))
-    emitRect(c.mesh, slot, f, {r.x.min, r.x.max, r.z.min, r.z.max}, us, vs, shade);
+    emitRect(c.mesh, material, f, {r.x.min, r.x.max, r.z.min, r.z.max}, us, vs, shade);
 }
 
 // A moulding running along the wall at heights [y0, y1], standing `d0..d1` metres out of it, broken by openings.
@@ -83,7 +83,7 @@ void emitRun(const WallContext& c, float s0, float s1, float y0, float y1, float
   const Shade shade = wallShade(c.room, c.side);
   for (const Range& r : subtract(Range{s0, s1}, holes)) {
     const glm::vec3 a = c.side.point(r.min, y0, -d1), b = c.side.point(r.max, y1, -d0);
-    emitBox(c.mesh, c.trimSlot, glm::min(a, b), glm::max(a, b), shade);
+    emitBox(c.mesh, c.trimMaterial, glm::min(a, b), glm::max(a, b), shade);
   }
 }
 
@@ -91,7 +91,7 @@ void emitFrame(const WallContext& c, const WallCut& cut) {
   const Shade shade = wallShade(c.room, c.side);
   auto box = [&](float s0, float s1, float y0, float y1) {
     const glm::vec3 a = c.side.point(s0, y0, 0), b = c.side.point(s1, y1, -kFrameDepth);
-    emitBox(c.mesh, c.trimSlot, glm::min(a, b), glm::max(a, b), shade);
+    emitBox(c.mesh, c.trimMaterial, glm::min(a, b), glm::max(a, b), shade);
   };
   const float top = std::min(cut.y.max + kFrameWidth, c.room.top());
   box(cut.along.min - kFrameWidth, cut.along.min, cut.y.min, top);
@@ -107,17 +107,17 @@ void emitReveal(const WallContext& c, const WallCut& cut, float depth) {
   out[s.normalAxis] = s.outward;
   along[s.alongAxis] = 1;
   const Shade shade = wallShade(c.room, s);
-  auto face = [&](glm::vec3 origin, glm::vec3 u, glm::vec3 v, glm::vec3 n, GridRect r, int slot) {
-    emitRect(c.mesh, slot, SurfaceFrame{origin, u, v, n}, r, {}, {}, shade);
+  auto face = [&](glm::vec3 origin, glm::vec3 u, glm::vec3 v, glm::vec3 n, GridRect r, const std::string& material) {
+    emitRect(c.mesh, material, SurfaceFrame{origin, u, v, n}, r, {}, {}, shade);
   };
   const glm::vec3 o = s.point(0, 0, 0);
-  face(o + along * cut.along.min, out, {0, 1, 0}, along, {0, depth, cut.y.min, cut.y.max}, c.trimSlot);
-  face(o + along * cut.along.max, out, {0, 1, 0}, -along, {0, depth, cut.y.min, cut.y.max}, c.trimSlot);
-  face(o + glm::vec3(0, cut.y.max, 0), along, out, {0, -1, 0}, {cut.along.min, cut.along.max, 0, depth}, c.trimSlot);
+  face(o + along * cut.along.min, out, {0, 1, 0}, along, {0, depth, cut.y.min, cut.y.max}, c.trimMaterial);
+  face(o + along * cut.along.max, out, {0, 1, 0}, -along, {0, depth, cut.y.min, cut.y.max}, c.trimMaterial);
+  face(o + glm::vec3(0, cut.y.max, 0), along, out, {0, -1, 0}, {cut.along.min, cut.along.max, 0, depth}, c.trimMaterial);
   face(o + glm::vec3(0, cut.y.min, 0), along, out, {0, 1, 0}, {cut.along.min, cut.along.max, 0, depth},
-       cut.y.min > c.room.y + 0.01f ? c.trimSlot : c.floorSlot);
+       cut.y.min > c.room.y + 0.01f ? c.trimMaterial : c.floorMaterial);
   if (cut.backed)
-    face(o + out * depth, along, {0, 1, 0}, -out, {cut.along.min, cut.along.max, cut.y.min, cut.y.max}, c.panelSlot);
+    face(o + out * depth, along, {0, 1, 0}, -out, {cut.along.min, cut.along.max, cut.y.min, cut.y.max}, c.panelMaterial);
 }
 
 bool ownsReveal(const WallContext& c, const WallCut& cut, float& depth) {
@@ -130,9 +130,9 @@ bool ownsReveal(const WallContext& c, const WallCut& cut, float& depth) {
 void meshSegment(const WallContext& c, float s0, float s1) {
   const Room& r = c.room;
   const bool panelled = r.wainscot > 0;
-  emitFace(c, c.wallSlot, 0, s0, s1, c.wainscotTop, r.top(), 0);
+  emitFace(c, c.wallMaterial, 0, s0, s1, c.wainscotTop, r.top(), 0);
   if (panelled) {
-    emitFace(c, c.panelSlot, -kPanelDepth, s0, s1, r.y, c.wainscotTop, kFrameWidth);
+    emitFace(c, c.panelMaterial, -kPanelDepth, s0, s1, r.y, c.wainscotTop, kFrameWidth);
     emitRun(c, s0, s1, c.wainscotTop - 0.02f, c.wainscotTop + 0.05f, 0, kPanelDepth + 0.03f);
   }
   if (r.trim) {
@@ -157,12 +157,9 @@ void meshWalls(const Level& level, const Layout& layout, size_t room, RoomGeomet
   for (const WallSide& side : rl.sides) {
     const auto segments = split(side.along, level.pieceSize);
     for (size_t k = 0; k < segments.size(); ++k) {
-      MeshData mesh(std::string("Wall") + sideLetter(side.side) + "_" + std::to_string(k));
-      const int wall = mesh.slot(r.materials.wall);
-      const int panel = mesh.slot(r.materials.wainscot);
-      const int trim = mesh.slot(r.materials.trim);
-      const int floor = mesh.slot(r.materials.floor);
-      WallContext c{r, side, layout, mesh, wall, panel, trim, floor, r.y + r.wainscot};
+      MeshBuilder mesh(std::string("Wall") + sideLetter(side.side) + "_" + std::to_string(k));
+      const RoomMaterials& m = r.materials;
+      WallContext c{r, side, layout, mesh, m.wall, m.wainscot, m.trim, m.floor, r.y + r.wainscot};
       meshSegment(c, segments[k].min, segments[k].max);
       addPiece(out, std::move(mesh), "");
     }

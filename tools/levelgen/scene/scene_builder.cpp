@@ -88,9 +88,8 @@ SceneJson routeObject(const std::vector<glm::vec3>& points) {
   SceneJson route = object("[Route]");
   SceneJson children = SceneJson::array();
   for (size_t i = 0; i < points.size(); ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Route_%02zu", i);
-    SceneJson o = object(name);
+    const std::string n = std::to_string(i);
+    SceneJson o = object("Route_" + std::string(n.size() < 2 ? 2 - n.size() : 0, '0') + n);
     setPose(o, points[i]);
     children.push_back(std::move(o));
   }
@@ -178,7 +177,7 @@ GeneratedLevel generateLevel(const Level& level, const ContentIndex& content, Fi
 
   out.files.push_back({scenePath(level), out.scene.dump(1) + "\n"});
   for (size_t i = 0; i < out.layout.rooms.size(); ++i)
-    out.files.push_back({roomModelPath(level, *out.layout.rooms[i].room), encodeGlb(out.geometry.rooms[i].model)});
+    out.files.push_back({roomModelPath(level, *out.layout.rooms[i].room), encodeRoomModel(out.geometry.rooms[i])});
   return out;
 }
 
