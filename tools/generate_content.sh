@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the content generators (Release, in build/tools) and regenerates every generated file under content/ from
-# the recipes in content/recipes/: sfx/ and music/ (sfxgen), voice/ (voicegen), art/ (artgen).
+# the recipes in content/recipes/: sfx/ and music/ (sfxgen), voice/ (voicegen), art/ (artgen), levels/ (levelgen,
+# whose validator then checks every level against what the other tools made).
 # Outputs depend only on the recipes, so a second run reports everything "unchanged".
 #   tools/generate_content.sh            build and regenerate all
 #   tools/generate_content.sh --check    also fail when anything changed (for CI: committed content is current)
@@ -15,7 +16,7 @@ check=0
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINKTIDE_TESTS=OFF -DINKTIDE_BENCH=OFF \
   -DINKTIDE_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j6 --target sfxgen voicegen artgen >/dev/null
+cmake --build "$build" -j"${INKTIDE_JOBS:-4}" --target sfxgen voicegen artgen levelgen >/dev/null
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
@@ -32,6 +33,11 @@ run() {
 run sfxgen "$recipes"/sfx/*.json "$recipes"/music/*.json
 run voicegen "$recipes"/voice/*.json
 run artgen "$recipes"/art/*.json
+run levelgen "$recipes"/levels/*.level.json
+levels=("$recipes"/levels/*.level.json)
+if [[ -f "${levels[0]}" ]]; then
+  "$build/tools/levelgen/levelgen" --content "$content" --check "${levels[@]}" 2>&1 | sed "s|$root/||" || status=1
+fi
 
 if ((status != 0)); then
   echo "generate_content: some recipes failed (see above)" >&2

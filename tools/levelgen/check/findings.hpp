@@ -1,9 +1,18 @@
 #pragma once
 // What the planner and the validator found wrong, one line each: "levelgen: <file>: <id>: <rule>: <problem>".
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace levelgen {
+
+// A number for a message: as short as it reads ("9.75"), or with `decimals` places.
+inline std::string number(double v, int decimals = -1) {
+  char b[32];
+  if (decimals < 0) std::snprintf(b, sizeof b, "%g", v);
+  else std::snprintf(b, sizeof b, "%.*f", decimals, v);
+  return b;
+}
 
 struct Finding {
   std::string file, id, rule, problem;

@@ -27,12 +27,6 @@ struct Limits {
   float startDistance = 16, retreatDistance = 20, margin = 3, walkSpeed = 8, runSpeed = 12;
 };
 
-std::string fmt(float v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.1f", double(v));
-  return b;
-}
-
 class ChaseRule : public Rule {
  public:
   ChaseRule(const RecipeNode& table, const FieldDefaults& defaults) : defaults_(defaults) {
@@ -119,16 +113,16 @@ class ChaseRule : public Rule {
       const auto volume = volumeOf(start);
       const float away = (volume ? horizontalDistance(figure, *volume) : horizontalDistance(figure, start.worldPosition())) - run.reach;
       if (away < limits_.startDistance)
-        c.add(*figures.front(), "chase-start", run.figure + " starts " + fmt(away) + " m from where " + run.start +
-                                                   " sets it off; it must start at least " + fmt(limits_.startDistance) + " m away");
+        c.add(*figures.front(), "chase-start", run.figure + " starts " + number(away, 1) + " m from where " + run.start +
+                                                   " sets it off; it must start at least " + number(limits_.startDistance, 1) + " m away");
       for (size_t i = 0; i < waypoints.size(); ++i)
         if (!onFloor(c.level, waypoints[i]->worldPosition()))
           c.add(*waypoints[i], "chase-floor", run.waypoints + " point " + std::to_string(i) + " is not at the height of a floor");
       if (run.retreats && barricade && waypoints.size() >= 2) {
         const float d = horizontalDistance(waypoints[1]->worldPosition(), barricade->worldPosition());
         if (d < limits_.retreatDistance)
-          c.add(*waypoints[1], "chase-retreat", "the figure retreats to " + fmt(d) + " m from the barricade; at least " +
-                                                    fmt(limits_.retreatDistance) + " m");
+          c.add(*waypoints[1], "chase-retreat", "the figure retreats to " + number(d, 1) + " m from the barricade; at least " +
+                                                    number(limits_.retreatDistance, 1) + " m");
       }
       if (run.killsAtEnd && barricade) checkRunTime(c, ch, comp, run, figure, start, *barricade, waypoints, water);
     }
@@ -154,9 +148,9 @@ class ChaseRule : public Rule {
     const float runTime = run.delay + path / speedOf(comp, ch);
     const float needed = playerTime(routeLength(c.generated.route, from, to), run.delay);
     if (runTime < needed + limits_.margin)
-      c.add(start, "chase-outlast", ch.component + "." + run.waypoints + " ends after " + fmt(runTime) +
+      c.add(start, "chase-outlast", ch.component + "." + run.waypoints + " ends after " + number(runTime, 1) +
                                         " s and kills if the player is not safe; the route to the barricade takes " +
-                                        fmt(needed) + " s, so the run must last at least " + fmt(needed + limits_.margin) + " s");
+                                        number(needed, 1) + " s, so the run must last at least " + number(needed + limits_.margin, 1) + " s");
     for (int k = from; k < to; ++k)
       for (const Box& b : water) {
         const float t = segmentHit(c.generated.route[size_t(k)] + glm::vec3(0, 0.5f, 0), c.generated.route[size_t(k) + 1] + glm::vec3(0, 0.5f, 0), b);

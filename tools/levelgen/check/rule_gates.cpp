@@ -16,12 +16,6 @@ struct GateCheck {
   bool startsOpen = false;
 };
 
-std::string fmt(float v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%g", double(v));
-  return b;
-}
-
 class GateRule : public Rule {
  public:
   explicit GateRule(const RecipeNode& table) {
@@ -62,9 +56,9 @@ class GateRule : public Rule {
     }
     const float y = slab.position.y;
     if (!g.startsOpen && std::fabs(y) > 1e-3f)
-      c.add(slab, "gate-closed", what + " starts closed, so it sits at local Y 0 (found " + fmt(y) + ")");
+      c.add(slab, "gate-closed", what + " starts closed, so it sits at local Y 0 (found " + number(y) + ")");
     if (g.startsOpen && y < g.travel - 1e-3f)
-      c.add(slab, "gate-closed", what + " starts raised and is lowered to 0: it must sit at local Y " + fmt(g.travel) + " (found " + fmt(y) + ")");
+      c.add(slab, "gate-closed", what + " starts raised and is lowered to 0: it must sit at local Y " + number(g.travel) + " (found " + number(y) + ")");
     const glm::vec3 up = slab.parent->worldRotation() * glm::vec3(0, 1, 0);
     if (up.y < 0.999f)
       c.add(slab, "gate-sill", what + "'s sill is tilted: local heights must point straight up");
@@ -84,7 +78,7 @@ class GateRule : public Rule {
       bool overlap = true;
       for (int i = 0; i < 3; ++i) overlap = overlap && shaft.min[i] < inside.max[i] - 1e-3f && inside.min[i] < shaft.max[i] - 1e-3f;
       if (overlap)
-        c.add(slab, "gate-housing", "raised by " + fmt(g.travel) + " m the slab would show in room " + r.origin.id +
+        c.add(slab, "gate-housing", "raised by " + number(g.travel) + " m the slab would show in room " + r.origin.id +
                                         "; the wall above opening " + gate.opening + " needs that much clear height");
     }
   }

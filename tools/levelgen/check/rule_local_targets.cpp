@@ -20,12 +20,6 @@ struct Target {
   float value = 0, within = 0.001f;
 };
 
-std::string fmt(float v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%g", double(v));
-  return b;
-}
-
 class LocalTargetRule : public Rule {
  public:
   explicit LocalTargetRule(const RecipeNode& table) {
@@ -56,13 +50,13 @@ class LocalTargetRule : public Rule {
         for (TreeNode* n : c.tree.targets(*comp, t.field)) {
           const glm::vec3 p = n->position;
           if (t.point && glm::distance(p, t.near) > t.within)
-            c.add(*n, "local-target", t.component + "." + t.field + " rests at local (" + fmt(p.x) + ", " + fmt(p.y) +
-                                          ", " + fmt(p.z) + "); the code moves it to (" + fmt(t.near.x) + ", " +
-                                          fmt(t.near.y) + ", " + fmt(t.near.z) + "), so it must rest within " +
-                                          fmt(t.within) + " m of that" + (t.why.empty() ? "" : ": " + t.why));
+            c.add(*n, "local-target", t.component + "." + t.field + " rests at local (" + number(p.x) + ", " + number(p.y) +
+                                          ", " + number(p.z) + "); the code moves it to (" + number(t.near.x) + ", " +
+                                          number(t.near.y) + ", " + number(t.near.z) + "), so it must rest within " +
+                                          number(t.within) + " m of that" + (t.why.empty() ? "" : ": " + t.why));
           if (!t.point && std::fabs(p[t.axis] - t.value) > t.within)
             c.add(*n, "local-target", t.component + "." + t.field + " must rest at local " + "xyz"[t.axis] + " " +
-                                          fmt(t.value) + " (found " + fmt(p[t.axis]) + ")" + (t.why.empty() ? "" : ": " + t.why));
+                                          number(t.value) + " (found " + number(p[t.axis]) + ")" + (t.why.empty() ? "" : ": " + t.why));
         }
   }
 

@@ -28,6 +28,7 @@ uint32_t maskOf(const nlohmann::json& m) {
     if (m == "Nothing") return 0;
     return bit(m);
   }
+  if (m.is_object() && m.contains("except")) return ~maskOf(m["except"]);
   uint32_t out = 0;
   if (m.is_array())
     for (const auto& e : m) out |= bit(e);

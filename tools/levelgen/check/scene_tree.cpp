@@ -175,26 +175,29 @@ std::vector<std::pair<TreeNode*, const TreeComponent*>> SceneTree::withComponent
   return out;
 }
 
-std::vector<const json*> SceneTree::values(const TreeComponent& component, const std::string& fieldPath) const {
-  std::vector<const json*> current;
-  const auto dot = fieldPath.find('.');
-  std::string head = fieldPath.substr(0, dot);
+namespace {
+// The values at a member path inside `object`: "a", "a[]" (each element), "a[].b" (member b of each element).
+void collectValues(const json& object, std::string_view path, std::vector<const json*>& out) {
+  const auto dot = path.find('.');
+  std::string head(path.substr(0, dot));
   const bool list = head.ends_with("[]");
   if (list) head.resize(head.size() - 2);
-  auto it = component.fields.find(head);
-  if (it == component.fields.end()) return current;
-  if (list && it->is_array())
-    for (const json& e : *it) current.push_back(&e);
-  else if (!list)
-    current.push_back(&*it);
-  if (dot == std::string::npos) return current;
-  // Members of nested records: the same path syntax one level down.
-  std::vector<const json*> out;
-  for (const json* v : current) {
-    if (!v->is_object()) continue;
-    TreeComponent nested{component.type, *v, {}, component.scope(head)};
-    for (const json* w : values(nested, fieldPath.substr(dot + 1))) out.push_back(w);
+  auto it = object.find(head);
+  if (it == object.end()) return;
+  std::vector<const json*> here;
+  if (!list) here.push_back(&*it);
+  else if (it->is_array())
+    for (const json& e : *it) here.push_back(&e);
+  for (const json* v : here) {
+    if (dot == std::string_view::npos) out.push_back(v);
+    else if (v->is_object()) collectValues(*v, path.substr(dot + 1), out);
   }
+}
+}  // namespace
+
+std::vector<const json*> SceneTree::values(const TreeComponent& component, const std::string& fieldPath) const {
+  std::vector<const json*> out;
+  collectValues(component.fields, fieldPath, out);
   return out;
 }
 

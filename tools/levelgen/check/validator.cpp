@@ -33,8 +33,8 @@ void checkCase(const ContentIndex& content, Findings& findings) {
 
 fs::path defaultRulesFolder() { return fs::path(INKTIDE_SOURCE_DIR) / "tools" / "levelgen" / "rules"; }
 
-Validator::Validator(fs::path content, fs::path rules)
-    : content_(std::move(content)), rules_(std::make_unique<RuleSet>(rules)) {
+Validator::Validator(fs::path content, fs::path rules, ValidatorOptions options)
+    : content_(std::move(content)), options_(options), rules_(std::make_unique<RuleSet>(rules)) {
   ink::applyProjectSettings(content_);
 }
 
@@ -44,9 +44,11 @@ Findings Validator::check(const Level& level, const ContentIndex& content) {
   Findings findings(level.file);
   const GeneratedLevel g = generateLevel(level, content, findings);
   if (!findings.empty()) return findings;  // the rest would only repeat what is broken
-  checkStale(g, content_, findings);
-  if (!loader_) loader_ = std::make_unique<LoadCheck>(content_);
-  loader_->check(level, g, findings);
+  if (options_.stale) checkStale(g, content_, findings);
+  if (options_.load) {
+    if (!loader_) loader_ = std::make_unique<LoadCheck>(content_);
+    loader_->check(level, g, findings);
+  }
   Templates templates(content);
   const SceneTree tree(g.scene, templates);
   rules_->check(RuleContext{level, g, tree, content, templates, findings});

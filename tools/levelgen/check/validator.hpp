@@ -19,9 +19,14 @@ namespace levelgen {
 class RuleSet;
 class LoadCheck;
 
+struct ValidatorOptions {
+  bool stale = true;  // compare with the files on disk
+  bool load = true;   // put the scene through the engine's loader (needs every component type it names)
+};
+
 class Validator {
  public:
-  Validator(std::filesystem::path content, std::filesystem::path rules);
+  Validator(std::filesystem::path content, std::filesystem::path rules, ValidatorOptions options = {});
   ~Validator();
   Validator(const Validator&) = delete;
   Validator& operator=(const Validator&) = delete;
@@ -32,6 +37,7 @@ class Validator {
 
  private:
   std::filesystem::path content_;
+  ValidatorOptions options_;
   std::unique_ptr<RuleSet> rules_;
   std::unique_ptr<LoadCheck> loader_;
   bool caseChecked_ = false;  // the content folder is the same for every level of a run

@@ -14,12 +14,6 @@ constexpr float kMinWall = 0.05f;   // thinner walls than this between two rooms
 constexpr float kMaxShared = 1.0f;  // rooms further apart than this share no wall
 constexpr float kJamb = 0.05f;      // an opening keeps this much wall on each side for its frame
 
-std::string fmt(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", double(v));
-  return buf;
-}
-
 WallSide makeSide(const Room& r, Side s, float thickness) {
   WallSide w;
   w.side = s;
@@ -93,8 +87,8 @@ RoomLayout layoutRoom(const Level& level, size_t index, Findings& findings) {
       const float gap = facingGap(r, sides[k], level.rooms[j]);
       if (gap < 0 || gap >= t) continue;
       if (gap < kMinWall && j > index)
-        findings.add(r.origin.id, "room-touch", "room " + level.rooms[j].origin.id + " is only " + fmt(gap) +
-                                                    " m away: leave a wall of at least " + fmt(kMinWall) + " m");
+        findings.add(r.origin.id, "room-touch", "room " + level.rooms[j].origin.id + " is only " + number(gap) +
+                                                    " m away: leave a wall of at least " + number(kMinWall) + " m");
       t = std::max(gap, 0.01f);
     }
     out.sides[size_t(k)] = makeSide(r, sides[k], t);
@@ -113,8 +107,8 @@ bool placeOnSide(const OpeningLayout& o, const Room& room, WallSide& side, bool 
   const std::string& id = o.opening->origin.id;
   if (o.along.min < side.along.min + kJamb || o.along.max > side.along.max - kJamb) {
     findings.add(id, "opening-span", "does not fit the " + std::string(sideName(side.side)) + " wall of room " +
-                                         room.origin.id + " (it runs " + fmt(side.along.min) + " to " +
-                                         fmt(side.along.max) + ", keep " + fmt(kJamb) + " m for the frame)");
+                                         room.origin.id + " (it runs " + number(side.along.min) + " to " +
+                                         number(side.along.max) + ", keep " + number(kJamb) + " m for the frame)");
     return false;
   }
   if (o.y.min < room.y - 0.001f || o.y.max > room.top() - kJamb) {
@@ -123,7 +117,7 @@ bool placeOnSide(const OpeningLayout& o, const Room& room, WallSide& side, bool 
   }
   for (const WallCut& c : side.cuts)
     if (overlaps(c.along, o.along, -kJamb) && overlaps(c.y, o.y)) {
-      findings.add(id, "opening-overlap", "overlaps opening " + c.opening + " (keep " + fmt(2 * kJamb) + " m between)");
+      findings.add(id, "opening-overlap", "overlaps opening " + c.opening + " (keep " + number(2 * kJamb) + " m between)");
       return false;
     }
   side.cuts.push_back({o.along, o.y, id, backed});
@@ -175,7 +169,7 @@ void layoutOpening(Layout& layout, const Opening& op, Findings& findings) {
   if (!found) {
     findings.add(op.origin.id, "opening-wall", "rooms " + a.origin.id + " and " + b.origin.id +
                                                    " share no wall (they must face each other, at most " +
-                                                   fmt(kMaxShared) + " m apart)");
+                                                   number(kMaxShared) + " m apart)");
     return;
   }
   const float bottom = op.y.value_or(std::max(a.y, b.y));

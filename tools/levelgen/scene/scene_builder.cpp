@@ -107,9 +107,11 @@ std::string pieceResource(const Level& level, const Room& room, const std::strin
   return "Levels/" + level.scene + "/" + room.origin.id + "#" + piece;
 }
 
-GeneratedLevel generateLevel(const Level& level, const ContentIndex& content, Findings& findings) {
-  checkDescription(level, findings);
+GeneratedLevel generateLevel(const Level& description, const ContentIndex& content, Findings& findings) {
   GeneratedLevel out;
+  out.level = std::make_unique<const Level>(description);
+  const Level& level = *out.level;
+  checkDescription(level, findings);
   out.layout = planLayout(level, findings);
   out.geometry = buildGeometry(level, out.layout, findings);
   Templates templates(content);

@@ -11,6 +11,7 @@
 //   [Stages]/<controller>         one object per controller
 //   [Route]/Route_NN              the route's points
 //   the player                    at its spawn point
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ struct OutputFile {
 };
 
 struct GeneratedLevel {
+  std::unique_ptr<const Level> level;  // a copy: the layout and geometry point into it
   Layout layout;
   LevelGeometry geometry;
   SceneJson scene;
