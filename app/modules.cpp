@@ -5,6 +5,7 @@
 #include "engine/audio/audio_module.hpp"
 #include "engine/display/display_module.hpp"
 #include "engine/input/input_module.hpp"
+#include "engine/nav/nav_module.hpp"
 #include "engine/net/net_module.hpp"
 #include "engine/physics/meshes/physics_meshes.hpp"
 #include "engine/physics/particles/physics_particles.hpp"
@@ -36,6 +37,7 @@ void installModules(ink::Engine& engine) {
   ink::installNetModule(engine);
   ink::installAudioModule(engine);
   ink::installPhysicsModule(engine);
+  ink::installNavModule(engine);
   ink::installTweenModule(engine);
   ink::installUiModule(engine);
   ink::installRenderModule(engine);

@@ -13,6 +13,14 @@ find_package(TinyGLTF CONFIG REQUIRED)
 find_package(cxxopts CONFIG REQUIRED)
 # Debian's Bullet config file has a broken include dir; the CMake module works.
 find_package(Bullet REQUIRED)
+# Recast/Detour (librecast-dev) ships neither a CMake config nor a pkg-config file.
+find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
+foreach(_nav Recast Detour DetourCrowd)
+  find_library(${_nav}_LIBRARY ${_nav} REQUIRED)
+  add_library(Recast::${_nav} UNKNOWN IMPORTED)
+  set_target_properties(Recast::${_nav} PROPERTIES IMPORTED_LOCATION ${${_nav}_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${RECAST_INCLUDE_DIR})
+endforeach()
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)

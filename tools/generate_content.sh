@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the content generators (Release, in build/tools) and regenerates every generated file under content/ from
-# the recipes in content/recipes/: sfx/ and music/ (sfxgen), voice/ (voicegen), art/ (artgen), levels/ (levelgen,
-# whose validator then checks every level against what the other tools made).
+# the recipes in content/recipes/: sfx/ and music/ (sfxgen), voice/ (voicegen), art/ (artgen), levels/ (levelgen),
+# and the navigation meshes of the scenes with a NavSurface (navbake); levelgen's validator then checks every level
+# against what the others made.
 # Outputs depend only on the recipes, so a second run reports everything "unchanged".
 #   tools/generate_content.sh            build and regenerate all
 #   tools/generate_content.sh --check    also fail when anything changed (for CI: committed content is current)
@@ -16,7 +17,7 @@ check=0
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINKTIDE_TESTS=OFF -DINKTIDE_BENCH=OFF \
   -DINKTIDE_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j"${INKTIDE_JOBS:-4}" --target sfxgen voicegen artgen levelgen >/dev/null
+cmake --build "$build" -j"${INKTIDE_JOBS:-4}" --target sfxgen voicegen artgen levelgen navbake >/dev/null
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
@@ -34,6 +35,9 @@ run sfxgen "$recipes"/sfx/*.json "$recipes"/music/*.json
 run voicegen "$recipes"/voice/*.json
 run artgen "$recipes"/art/*.json
 run levelgen "$recipes"/levels/*.level.json
+# Navigation meshes are baked from the scenes as the other tools left them.
+mapfile -t scenes < <(find "$content" -name '*.scene' | sort)
+run navbake "${scenes[@]}"
 levels=("$recipes"/levels/*.level.json)
 if [[ -f "${levels[0]}" ]]; then
   "$build/tools/levelgen/levelgen" --content "$content" --check "${levels[@]}" 2>&1 | sed "s|$root/||" || status=1

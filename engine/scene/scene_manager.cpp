@@ -205,6 +205,13 @@ void SceneManager::endOfFrame() {
   // In request order; an asynchronous load holds back everything queued after it.
   while (!pending_.empty()) {
     Pending& p = *pending_.front();
+    if (p.kind == Pending::Kind::LoadAsync && p.op->cancelled_) {
+      auto owned = std::move(pending_.front());
+      pending_.erase(pending_.begin());
+      owned->document.wait();  // a scene file is a small read; its worker must end before the entry goes
+      owned->op->done_ = true;
+      continue;
+    }
     if (p.kind == Pending::Kind::LoadAsync) {
       // Deterministic runs wait for the reader here, so activation lands on the same frame every run.
       if (!blockingLoads_ && p.document.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;

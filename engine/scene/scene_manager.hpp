@@ -26,6 +26,12 @@ class AsyncOperation {
   // Failed to start (no such scene) or to load (bad file): the running scenes are untouched.
   bool failed() const { return failed_; }
   const std::string& error() const { return error_; }
+  // Drops a load that has not activated yet: it never activates, and what was queued behind it goes on at the end
+  // of the frame. Nothing once the load is done.
+  void cancel() {
+    if (!done_) cancelled_ = true;
+  }
+  bool cancelled() const { return cancelled_; }
   Signal<AsyncOperation&> completed;
 
  private:
@@ -33,6 +39,7 @@ class AsyncOperation {
   float progress_ = 0;
   bool done_ = false;
   bool failed_ = false;
+  bool cancelled_ = false;
   std::string error_;
 };
 

@@ -90,7 +90,7 @@ void Dropdown::show() {
   list.setPivot({0, 1});
   list.setSizeDelta({self->rect().size.x, itemHeight * static_cast<float>(options.size())});
   list.setAnchoredPosition(glm::vec2(bottomLeft) - rootRect.min);
-  list.gameObject().addComponent<Image>().setColor({0.1f, 0.1f, 0.1f, 0.95f});
+  list.gameObject().addComponent<Image>().setColor(listColor);
   list_ = &list.gameObject();
   items_.clear();
   for (int i = 0; i < static_cast<int>(options.size()); ++i) items_.emplace_back(&makeItem(list, i));
@@ -104,8 +104,9 @@ GameObject& Dropdown::makeItem(RectTransform& list, int index) {
   item.setPivot({0.5f, 1});
   item.setSizeDelta({0, itemHeight});
   item.setAnchoredPosition({0, -itemHeight * static_cast<float>(index)});
-  item.gameObject().addComponent<Image>().setColor({1, 1, 1, index == value_ ? 0.25f : 0.0f});
+  item.gameObject().addComponent<Image>();
   auto& button = item.gameObject().addComponent<Button>();
+  button.setColors(itemColors);
   button.navigation.mode = NavigationMode::Vertical;
   button.onClick.connect([this, index] { choose(index); });
   item.gameObject().addComponent<DropdownItemCancel>().owner = this;
@@ -113,8 +114,14 @@ GameObject& Dropdown::makeItem(RectTransform& list, int index) {
   label.setAnchors({0, 0}, {1, 1});
   label.setSizeDelta({-20, 0});
   auto& text = label.gameObject().addComponent<Text>();
-  text.setText(options[index].text);
   text.setAlignment(TextAnchor::MiddleLeft);
+  if (const Text* style = itemText_.get()) {
+    text.setFont(style->font());
+    text.setFontSize(style->fontSize());
+    text.setColor(style->color());
+    text.setAlignment(style->alignment());
+  }
+  text.setText(options[index].text);
   text.setRaycastTarget(false);
   return item.gameObject();
 }

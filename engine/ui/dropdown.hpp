@@ -21,7 +21,14 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   std::vector<OptionData> options;
   Text* captionText() const { return caption_.get(); }
   void setCaptionText(Text* t);
+  // The option rows take this label's font, size, colour and alignment; without one they use the defaults.
+  Text* itemText() const { return itemText_.get(); }
+  void setItemText(Text* t) { itemText_ = t; }
   float itemHeight = 30.0f;
+  // The popup's backing, opaque so that nothing behind it shows through the options.
+  glm::vec4 listColor{0.1f, 0.1f, 0.1f, 1.0f};
+  // Tints of a white highlight on each row: clear at rest, brighter under the pointer than on the current choice.
+  ColorBlock itemColors{{1, 1, 1, 0}, {1, 1, 1, 0.2f}, {1, 1, 1, 0.3f}, {1, 1, 1, 0.1f}, {1, 1, 1, 0}, 1.0f};
 
   int value() const { return value_; }
   // Clamped to the options; raises onValueChanged only when the value changes.
@@ -49,6 +56,9 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
     f.field("m_CaptionText", &Dropdown::caption_);
     f.field("m_Value", &Dropdown::value_);
     f.field("m_ItemHeight", &Dropdown::itemHeight);
+    f.field("m_ItemText", &Dropdown::itemText_);
+    f.field("m_ListColor", &Dropdown::listColor);
+    f.field("m_ItemColors", &Dropdown::itemColors);
   }
 
  private:
@@ -57,6 +67,7 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitH
   GameObject& makeItem(RectTransform& list, int index);
 
   Ref<Text> caption_;
+  Ref<Text> itemText_;
   int value_ = 0;
   Ref<GameObject> list_, blocker_;
   std::vector<Ref<GameObject>> items_;

@@ -67,6 +67,11 @@ class Selectable : public Behaviour,
   Graphic* targetGraphic() const;
   void setTargetGraphic(Graphic* g);
   ColorBlock colors;
+  // Sets the colours and shows the current state's at once.
+  void setColors(const ColorBlock& c) {
+    colors = c;
+    refreshState();
+  }
   Navigation navigation;
   SelectionState state() const;
 

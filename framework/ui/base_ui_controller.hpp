@@ -27,6 +27,9 @@ class BaseUIController : public QEL::Core::QELBehaviour {
   virtual void PlayOutComplete();
   // How other code asks any controller to go away: it plays out.
   void Kill();
+  // The pause input came while this screen is the prompt in front of everything: it takes the input instead of the
+  // pause menu behind it. Does nothing unless a prompt answers it.
+  virtual void OnPauseInput() {}
 
   void OnDisposed() override;
 

@@ -81,9 +81,22 @@ void UIManager::ClearLayer(std::string_view layer) {
   }
 }
 
+BaseUIController* UIManager::Prompt() const {
+  for (ink::Transform* child : Layer(QEL::Constants::UIConstants::UI_LAYER_PROMPT).node().children()) {
+    auto* controller = child->gameObject().getComponent<BaseUIController>();
+    if (controller && !controller->IsDisposed && !child->gameObject().isDestroyRequested()) return controller;
+  }
+  return nullptr;
+}
+
 void UIManager::update() {
   UIHub* hub = UIHub::Current();
   if (!hub || !hub->isPauseReady() || !QEL::Controls::PlayerInput::Pause()) return;
+  // Unpausing under a prompt would leave its question standing over a game that runs on.
+  if (BaseUIController* prompt = Prompt()) {
+    prompt->OnPauseInput();
+    return;
+  }
   if (hub->isPaused())
     hub->Unpause();
   else

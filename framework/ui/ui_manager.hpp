@@ -55,6 +55,8 @@ class UIManager : public QEL::Core::QELBehaviour {
   void ClearLayer(std::string_view layer);
   // Throws std::out_of_range for a name that is not a layer.
   UILayer& Layer(std::string_view layer) const;
+  // The live screen of layer "PROMPT", or null.
+  BaseUIController* Prompt() const;
 
   void update() override;
 

@@ -30,35 +30,40 @@ void GenericLoaderController::RequireParts() const {
 
 void GenericLoaderController::LoadScene(std::shared_ptr<GenericLoaderDataVO> data) {
   if (!data) throw std::invalid_argument("GenericLoaderController::LoadScene needs the scene to load");
-  // A held load holds back every scene load queued after it, so a second one could never finish: it is refused.
+  // A load still held would hold back every load queued after it for good: the new request takes its place.
   if (m_IsLoading) {
-    ink::log::warning("The loader is still loading '" + m_SceneName + "'; '" + data->SceneName + "' was not loaded");
-    return;
+    ink::log::info("The loader drops its load of '" + m_SceneName + "' for '" + data->SceneName + "'");
+    StopLoad();
   }
   m_IsLoading = true;
   m_DataVO = data;
   m_SceneName = data->SceneName;
   m_HasControllerTutorial = data->HasControlTutorial;
   m_ControlsImage->setEnabled(m_HasControllerTutorial);
-  if (!m_HasControllerTutorial) {
-    startRoutine(LoadingRoutine());
-    return;
-  }
-  UIFade::SetAlpha(*m_ControlsImage, 0.0f);
-  UIFade::To(*m_ControlsImage, 1.0f, kControlsFadeInSeconds)
-      .setDelay(kControlsFadeInDelay)
-      .onComplete([this] { startRoutine(LoadingRoutine()); });
+  m_Routine = startRoutine(LoadingRoutine());
 }
 
+float GenericLoaderController::Fade(ink::ui::Image& image, float alpha, float duration, float delay) {
+  ink::tween::killTarget(image);
+  UIFade::To(image, alpha, duration).setDelay(delay);
+  return delay + duration;
+}
+
+// Each step waits by the routine's own clock, not for its fade: a reload kills every tween, and the load must still
+// reach its scene. A fade that was cut short is finished by hand.
 ink::Routine GenericLoaderController::LoadingRoutine() {
+  if (m_HasControllerTutorial) {
+    UIFade::SetAlpha(*m_ControlsImage, 0.0f);
+    co_await ink::wait::seconds(Fade(*m_ControlsImage, 1.0f, kControlsFadeInSeconds, kControlsFadeInDelay));
+    UIFade::SetAlpha(*m_ControlsImage, 1.0f);
+  }
   ink::SceneManager& scenes = ink::Engine::current().scenes();
   m_Async = scenes.loadSceneAsync(m_SceneName, ink::LoadSceneMode::Single);
   m_Async->allowSceneActivation = false;
   m_Visuals->gameObject().setActive(true);
   m_Blocker->setEnabled(true);
   m_Loader->setEnabled(true);
-  ink::tween::killTarget(*m_Loader);
-  UIFade::To(*m_Loader, 1.0f, kIconFadeSeconds);
+  Fade(*m_Loader, 1.0f, kIconFadeSeconds);
   // A whole pass over the frames before each look at the progress, so even a scene that is ready at once shows
   // every frame.
   do {
@@ -66,24 +71,30 @@ ink::Routine GenericLoaderController::LoadingRoutine() {
       m_Loader->setSprite(sprite);
       co_await ink::wait::seconds(kFrameSeconds);
     }
-    if (m_Async && m_Async->failed()) {
+    if (m_Async->failed()) {
       ink::log::error("The loader could not load the scene '" + m_SceneName + "': " + m_Async->error());
       HideLoader();
       co_return;
     }
-  } while (m_Async && m_Async->progress() < kHeldProgress);
-  ink::tween::killTarget(*m_Loader);
-  UIFade::To(*m_Loader, 0.0f, kIconFadeSeconds).onComplete([this] { LaunchScene(); });
+  } while (m_Async->progress() < kHeldProgress);
+  co_await ink::wait::seconds(Fade(*m_Loader, 0.0f, kIconFadeSeconds));
+  UIFade::SetAlpha(*m_Loader, 0.0f);
+  if (m_HasControllerTutorial) {
+    co_await ink::wait::seconds(Fade(*m_ControlsImage, 0.0f, kControlsFadeOutSeconds, kControlsFadeOutDelay));
+    UIFade::SetAlpha(*m_ControlsImage, 0.0f);
+  }
+  AllowActivation();
 }
 
-void GenericLoaderController::LaunchScene() {
-  if (!m_HasControllerTutorial) {
-    AllowActivation();
-    return;
-  }
-  UIFade::To(*m_ControlsImage, 0.0f, kControlsFadeOutSeconds)
-      .setDelay(kControlsFadeOutDelay)
-      .onComplete([this] { AllowActivation(); });
+void GenericLoaderController::StopLoad() {
+  if (m_Routine) stopRoutine(m_Routine);
+  m_Routine = {};
+  StopListening();
+  if (m_Async) m_Async->cancel();
+  m_Async = nullptr;
+  m_IsLoading = false;
+  if (m_Loader) ink::tween::killTarget(*m_Loader);
+  if (m_ControlsImage) ink::tween::killTarget(*m_ControlsImage);
 }
 
 void GenericLoaderController::AllowActivation() {
@@ -113,6 +124,7 @@ void GenericLoaderController::StopListening() {
 void GenericLoaderController::HideLoader() {
   m_Async = nullptr;
   m_IsLoading = false;
+  m_Routine = {};
   if (m_Loader) {
     ink::tween::killTarget(*m_Loader);
     UIFade::SetAlpha(*m_Loader, 0.0f);
@@ -123,6 +135,7 @@ void GenericLoaderController::HideLoader() {
 }
 
 void GenericLoaderController::OnDisposed() {
+  if (m_Async) m_Async->cancel();  // the loading screen is gone: nothing may let its scene in
   m_Async = nullptr;
   StopListening();
   m_DataVO = nullptr;

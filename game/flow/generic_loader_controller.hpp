@@ -41,7 +41,7 @@ class GenericLoaderController : public QEL::UI::BaseUIController {
 
   // `data` is a GenericLoaderDataVO or none.
   void InitController(std::shared_ptr<QEL::Core::QELAbstractDisposable> data) override;
-  // Refused (with a warning) while a load is still under way.
+  // A request while a load is still under way takes over from it: the earlier scene is never let in.
   void LoadScene(std::shared_ptr<GenericLoaderDataVO> data);
   void HideLoader();
   void OnDisposed() override;
@@ -60,8 +60,11 @@ class GenericLoaderController : public QEL::UI::BaseUIController {
 
  private:
   ink::Routine LoadingRoutine();
-  void LaunchScene();
+  // Starts `image`'s fade and returns the seconds it takes, its delay included.
+  static float Fade(ink::ui::Image& image, float alpha, float duration, float delay = 0.0f);
   void AllowActivation();
+  // Ends the load under way: its routine, its fades and its held scene.
+  void StopLoad();
   void HandleEngineSceneLoaded(const std::string& sceneName);
   void StopListening();
   void RequireParts() const;
@@ -72,5 +75,6 @@ class GenericLoaderController : public QEL::UI::BaseUIController {
   int m_SpriteCount = 0;
   std::shared_ptr<ink::AsyncOperation> m_Async;
   uint64_t m_SceneLoadedConnection = 0;
+  ink::RoutineHandle m_Routine;
   bool m_IsLoading = false;
 };

@@ -16,11 +16,13 @@ void QuitPromptController::InitController(std::shared_ptr<QEL::Core::QELAbstract
 }
 
 void QuitPromptController::PlayInComplete() {
+  m_IsWaiting = true;
   if (YesBtn) YesBtn->OnClick.Add(this, &QuitPromptController::HandleYesBtnOnClick);
   if (NoBtn) NoBtn->OnClick.Add(this, &QuitPromptController::HandleNoBtnOnClick);
 }
 
 void QuitPromptController::DetachAnswers() {
+  m_IsWaiting = false;
   if (YesBtn) YesBtn->OnClick.Remove(this, &QuitPromptController::HandleYesBtnOnClick);
   if (NoBtn) NoBtn->OnClick.Remove(this, &QuitPromptController::HandleNoBtnOnClick);
 }
@@ -31,7 +33,13 @@ void QuitPromptController::HandleYesBtnOnClick(BaseUIButton&, const QEL::Core::E
   Kill();
 }
 
-void QuitPromptController::HandleNoBtnOnClick(BaseUIButton&, const QEL::Core::EventArgs&) {
+void QuitPromptController::HandleNoBtnOnClick(BaseUIButton&, const QEL::Core::EventArgs&) { Decline(); }
+
+void QuitPromptController::OnPauseInput() {
+  if (m_IsWaiting) Decline();
+}
+
+void QuitPromptController::Decline() {
   DetachAnswers();
   m_IsQuitting = false;
   if (m_Blocker) m_Blocker->setEnabled(false);

@@ -22,6 +22,8 @@ class QuitPromptController : public AbstractPromptController {
   // Yes and No answer only once the prompt has arrived.
   void PlayInComplete() override;
   void PlayOutComplete() override;
+  // The pause input answers "No" once the prompt waits for an answer; before that, and after one, it does nothing.
+  void OnPauseInput() override;
   void OnDisposed() override;
 
   bool isQuitting() const { return m_IsQuitting; }
@@ -39,7 +41,9 @@ class QuitPromptController : public AbstractPromptController {
   void HandleYesBtnOnClick(BaseUIButton& sender, const QEL::Core::EventArgs& args);
   void HandleNoBtnOnClick(BaseUIButton& sender, const QEL::Core::EventArgs& args);
   void DetachAnswers();
+  void Decline();
   void FadeOutAndReset();
 
   bool m_IsQuitting = false;
+  bool m_IsWaiting = false;  // Yes and No are attached
 };

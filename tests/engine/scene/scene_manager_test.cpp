@@ -76,6 +76,26 @@ TEST_F(Scenes, AnAsyncLoadWithHeldActivationWaitsAtNinetyPercent) {
   EXPECT_NE(GameObject::find("A"), nullptr);
 }
 
+TEST_F(Scenes, ACancelledHeldLoadNeverActivatesAndLetsTheNextOneThrough) {
+  auto held = engine->scenes().loadSceneAsync("Alpha");
+  held->allowSceneActivation = false;
+  settle(*held, 100);
+  auto next = engine->scenes().loadSceneAsync("Beta");
+  frames(3);
+  EXPECT_FALSE(next->isDone()) << "held back behind the first";
+  held->cancel();
+  settle(*next);
+  EXPECT_TRUE(held->isDone());
+  EXPECT_TRUE(held->cancelled());
+  EXPECT_FALSE(held->failed());
+  EXPECT_TRUE(next->isDone());
+  EXPECT_EQ(GameObject::find("A"), nullptr);
+  EXPECT_NE(GameObject::find("B"), nullptr);
+  EXPECT_EQ(engine->scenes().activeScene().name(), "Beta");
+  next->cancel();
+  EXPECT_FALSE(next->cancelled()) << "a finished load stays finished";
+}
+
 // Looks for a later object of its own scene while it wakes.
 struct Seeker : Behaviour {
   bool foundLater = false;

@@ -96,6 +96,33 @@ TEST_F(WidgetsTest, DropdownOpensAListAndTakesTheChoice) {
   EXPECT_EQ(GameObject::find("Dropdown List"), nullptr);
 }
 
+TEST_F(WidgetsTest, TheDropdownsRowsLookLikeItsItemLabelOverAnOpaqueListAndLightUpUnderThePointer) {
+  ui::RectTransform& rt = element("dropdown", *root, {.5f, .5f}, {.5f, .5f}, {0, 100}, {160, 30});
+  rt.gameObject().addComponent<ui::Image>();
+  auto& dropdown = rt.gameObject().addComponent<ui::Dropdown>();
+  auto& style = element("item", rt, {0, 0}, {1, 1}, {0, 0}, {0, 0}).gameObject().addComponent<ui::Text>();
+  style.setFontSize(22);
+  style.setColor({0.9f, 0.85f, 0.7f, 1});
+  dropdown.setItemText(&style);
+  dropdown.options = {{"Low"}, {"Medium"}, {"High"}};
+  dropdown.setValue(1);
+
+  click({400, 400});
+  ASSERT_TRUE(dropdown.isExpanded());
+  EXPECT_EQ(GameObject::find("Dropdown List")->getComponent<ui::Image>()->color().a, 1.0f);
+  const ui::Text* label = dropdown.items()[0]->transform().child(0)->gameObject().getComponent<ui::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->fontSize(), 22);
+  EXPECT_EQ(label->color(), style.color());
+  EXPECT_EQ(label->text(), "Low");
+  auto highlight = [&](int i) { return dropdown.items()[i]->getComponent<ui::Image>()->tint().a; };
+  pointer->moveTo({400, 370});  // over the first row
+  frames(1);
+  EXPECT_GT(highlight(0), highlight(1)) << "the row under the pointer shows brighter than the current choice";
+  EXPECT_GT(highlight(1), highlight(2)) << "the current choice shows";
+  EXPECT_EQ(highlight(2), 0.0f);
+}
+
 TEST_F(WidgetsTest, TogglesInAGroupAreExclusiveAndNotifyOnlyOnChange) {
   auto& group = root->gameObject().addComponent<ui::ToggleGroup>();
   std::vector<std::string> log;

@@ -160,15 +160,41 @@ TEST_F(Loader, ALoaderDisposedByOtherCodeCountsAsAbsentAndIsShownAfresh) {
   EXPECT_EQ(activeScene(), "ChapterTwo");
 }
 
-TEST_F(Loader, ASecondLoadWhileOneIsUnderWayIsRefusedAndTheFirstFinishes) {
-  hub().LoadScene(std::make_shared<GenericLoaderDataVO>("ChapterOne", true));
-  step(10);
-  hub().LoadScene(std::make_shared<GenericLoaderDataVO>("ChapterTwo", false));
-  EXPECT_TRUE(log.contains("'ChapterTwo' was not loaded"));
-  EXPECT_TRUE(runUntil([&] { return activeScene() == "ChapterOne" && !loader()->m_Visuals->gameObject().activeSelf(); },
-                       300));
-  load("ChapterTwo", false);
-  EXPECT_EQ(activeScene(), "ChapterTwo");
+// A request while a load is under way takes over, whichever step the first one had reached: the picture, the
+// held load or the fades before the launch. A reload also kills every tween, the loader's own fades among them.
+TEST_F(Loader, ANewRequestDuringALoadTakesOverAndNeverStrandsTheGame) {
+  struct Case {
+    const char* what;
+    std::function<void()> first, second;
+    double after;
+    const char* lands;
+  };
+  const Case cases[] = {
+      {"a reload 1 s into a reload", [] { hub().ReloadChapter("ChapterTwo"); },
+       [] { hub().ReloadChapter("ChapterTwo"); }, 1.0, "ChapterTwo"},
+      {"a death while the next chapter loads", [] { hub().LoadScene(std::make_shared<GenericLoaderDataVO>("ChapterTwo", false)); },
+       [] { hub().ReloadChapter(); }, 1.0, "ChapterOne"},
+      {"another chapter chosen while the picture shows", [] { hub().LoadScene(std::make_shared<GenericLoaderDataVO>("ChapterOne", true)); },
+       [] { hub().LoadScene(std::make_shared<GenericLoaderDataVO>("ChapterTwo", false)); }, 0.6, "ChapterTwo"},
+      {"a reload as the picture fades out", [] { hub().LoadScene(std::make_shared<GenericLoaderDataVO>("ChapterTwo", true)); },
+       [] { hub().ReloadChapter(); }, 3.2, "ChapterOne"},
+  };
+  for (const Case& c : cases) {  // each from where the one before it landed
+    SCOPED_TRACE(c.what);
+    hub().CurrentChapter = "ChapterOne";
+    std::vector<std::string> arrived;
+    const uint64_t seen = engine->scenes().sceneLoaded.connect(
+        [&](ink::Scene& scene, ink::LoadSceneMode) { arrived.push_back(scene.name()); });
+    c.first();
+    step(static_cast<int>(c.after / kStep));
+    c.second();
+    const bool settled = runUntil([&] { return activeScene() == c.lands && !loader()->m_Visuals->gameObject().activeSelf(); }, 400);
+    engine->scenes().sceneLoaded.disconnect(seen);
+    EXPECT_TRUE(settled) << "the game was left on the loader";
+    EXPECT_EQ(arrived, std::vector<std::string>{c.lands}) << "only the request that took over was let in";
+    EXPECT_EQ(loader()->PendingLoad(), nullptr);
+    EXPECT_FALSE(loader()->m_Blocker->enabled());
+  }
 }
 
 TEST_F(Loader, ASceneThatDoesNotExistIsReportedAndTheLoaderStepsAside) {

@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_listener.hpp"
 #include "engine/io/preference_store.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/game/menus/pause_fixture.hpp"
 
@@ -20,6 +22,48 @@ TEST_F(PauseMenu, PauseTwiceOpensOneMenuAndUnpauseWithoutOneDoesNothing) {
   EXPECT_TRUE(hub().isPaused());
   EXPECT_EQ(menusShown(), 1);
   EXPECT_EQ(hub().PauseMenu(), menu());
+}
+
+// The shipped menu drops in from above by the height of its panel, which leaves only a sliver of it on the screen,
+// and goes back up the same way.
+TEST_F(PauseMenu, TheShippedMenuSlidesInFromAboveTheScreenAndOutAgain) {
+  hub().Pause();
+  ink::ui::RectTransform& visuals = *menu()->m_Visuals;
+  const float height = visuals.sizeDelta().y;
+  ASSERT_GT(height, 300.0f);
+  EXPECT_FLOAT_EQ(visuals.anchoredPosition().y, height) << "the entrance starts a panel's height up";
+  seconds(0.25);
+  EXPECT_GT(visuals.anchoredPosition().y, 0.0f);
+  EXPECT_LT(visuals.anchoredPosition().y, height * 0.5f) << "out-quad: most of the way in at half time";
+  seconds(0.3);
+  EXPECT_FLOAT_EQ(visuals.anchoredPosition().y, 0.0f);
+  hub().Unpause();
+  seconds(0.25);
+  EXPECT_GT(visuals.anchoredPosition().y, 0.0f);
+  EXPECT_LT(visuals.anchoredPosition().y, height * 0.5f) << "in-quad: slow to leave";
+}
+
+// What the player sees of the shipped template: every control lights up clearly under the pointer, and the
+// dropdowns open an opaque list in the menu's own type.
+TEST_F(PauseMenu, EveryControlShowsTheHoverAndTheListsAreOpaqueInTheMenusType) {
+  GameMenuController& m = openMenu();
+  auto brightness = [](const glm::vec4& c) { return (c.r + c.g + c.b) / 3.0f; };
+  const auto controls = m.gameObject().getComponentsInChildren<ink::ui::Selectable>();
+  ASSERT_GE(controls.size(), 12u);
+  for (const ink::ui::Selectable* control : controls) {
+    SCOPED_TRACE(control->gameObject().name());
+    ASSERT_NE(control->targetGraphic(), nullptr);
+    const glm::vec4 colour = control->targetGraphic()->color();
+    EXPECT_GT(brightness(colour * control->colors.highlightedColor) - brightness(colour * control->colors.normalColor),
+              0.08f);
+  }
+  for (const auto& dropdown : {m.m_Quality, m.m_Resolution}) {
+    ink::ui::Dropdown& list = *dropdown->Dropdown;
+    EXPECT_EQ(list.listColor.a, 1.0f);
+    ASSERT_NE(list.itemText(), nullptr);
+    EXPECT_EQ(list.itemText()->fontSize(), dropdown->CaptionText->fontSize());
+    EXPECT_EQ(list.itemText()->color(), dropdown->CaptionText->color());
+  }
 }
 
 TEST_F(PauseMenu, ThePauseInputOpensAndClosesItAndThePointerEndsLocked) {

@@ -71,6 +71,31 @@ TEST_F(QuitPromptFlow, NoDismissesThePromptAndThePauseMenuStillWorks) {
   EXPECT_NE(prompt(), nullptr) << "each press of quit shows a new prompt";
 }
 
+// The pause input never reaches the pause menu behind a prompt: waiting for an answer it means "No", and while the
+// prompt comes in or fades out after "Yes" it does nothing.
+TEST_F(QuitPromptFlow, ThePauseInputAnswersThePromptNotThePauseMenuBehindIt) {
+  hub().UnlockPause();
+  openPrompt();
+  script->tap("escape");
+  seconds(0.6);
+  EXPECT_EQ(prompt(), nullptr) << "taken as No";
+  ASSERT_NE(menu(), nullptr);
+  EXPECT_TRUE(hub().isPaused());
+
+  clickButton(menu()->QuitBtn);
+  script->tap("escape");  // while the prompt still comes in
+  seconds(0.6);
+  QuitPromptController* p = prompt();
+  ASSERT_NE(p, nullptr);
+  clickButton(p->YesBtn);
+  script->tap("escape");  // while it fades to black
+  frames(2);
+  EXPECT_TRUE(p->isQuitting());
+  ASSERT_NE(menu(), nullptr);
+  EXPECT_TRUE(hub().isPaused());
+  ASSERT_TRUE(runUntil([this] { return hub().isGameLoaded && activeScene() == "MainMenu"; }, 90));
+}
+
 TEST_F(QuitPromptFlow, ASecondBootReadsTheStoredDisplayModeAndResetsTheRest) {
   GameMenuController& m = openMenu();
   m.m_Fullscreen->setIsOn(false);

@@ -4,6 +4,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/primitive_colliders.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/data_value.hpp"
 #include "engine/scene/field_context.hpp"
@@ -50,4 +51,11 @@ void WorldTest::look(float yawDegrees, float pitchDegrees) {
   player().LookRotation(body, head);
   player().node().setRotation(body);
   player().HeadContainer()->setLocalRotation(head);
+}
+
+std::vector<AudioObject*> WorldTest::voices(std::string_view clip) const {
+  std::vector<AudioObject*> out;
+  for (AudioObject* v : engine->world().findObjectsOfType<AudioObject>(true))
+    if (v->IsLent() && v->Clip && v->Clip->path().find(clip) != std::string::npos) out.push_back(v);
+  return out;
 }

@@ -3,6 +3,8 @@
 // 1.65), and helpers to place props: cubes with their own material instance and a box collider, configured by
 // field names as scene files configure them.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +12,7 @@
 #include "engine/render/material.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "framework/core/qel_event.hpp"
+#include "game/audio/audio_object.hpp"
 #include "tests/game/player/player_fixture.hpp"
 
 class WorldTest : public PlayerTest {
@@ -32,6 +35,8 @@ class WorldTest : public PlayerTest {
   ink::GameObject& spawn(const std::string& path, const glm::vec3& position, const glm::vec3& eulerDegrees = {});
   // Turns the player's body and head: yaw about Y, then pitch of the head.
   void look(float yawDegrees, float pitchDegrees = 0.0f);
+  // Voices lent now whose clip's path contains `clip`.
+  std::vector<AudioObject*> voices(std::string_view clip) const;
   // The shared asset every cube starts from.
   ink::AssetPtr<ink::Material> wall;
 };
