@@ -180,6 +180,7 @@ struct Level {
   std::string file;   // the description's path, for messages
   std::string scene;  // output name: Scenes/<scene>.scene, Levels/<scene>/
   bool editorPlay = true;
+  std::optional<nlohmann::json> navigation;  // NavSurface fields when the level bakes a navigation mesh
   float wallThickness = 0.2f;
   float pieceSize = 4.0f;
   Atmosphere atmosphere;

@@ -160,7 +160,7 @@ void readList(const RecipeNode& root, std::string_view key, std::vector<T>& out,
 
 Level readLevel(const RecipeDocument& doc) {
   const RecipeNode root = doc.root();
-  root.onlyKeys({"scene", "editorPlay", "defaults", "atmosphere", "rooms", "openings", "doors", "gates", "stairs",
+  root.onlyKeys({"scene", "editorPlay", "navigation", "defaults", "atmosphere", "rooms", "openings", "doors", "gates", "stairs",
                  "props", "triggers", "lights", "spawns", "controllers", "route", "comment"});
   Level level;
   level.file = doc.file().string();
@@ -168,6 +168,15 @@ Level readLevel(const RecipeDocument& doc) {
   if (level.scene.empty() || level.scene.find_first_of("/\\.") != std::string::npos)
     root.fail("scene", "a scene name is one word (no folders or extension)");
   level.editorPlay = root.flag("editorPlay", true);
+  if (root.has("navigation")) {
+    const RecipeNode nav = root.at("navigation");
+    if (nav.json().is_boolean()) {
+      if (nav.json().get<bool>()) level.navigation = nlohmann::json::object();
+    } else {
+      nav.requireObject();
+      level.navigation = nav.json();
+    }
+  }
   const RoomDefaults defaults = readDefaults(root, level);
   readAtmosphere(root, level.atmosphere);
   readList(root, "rooms", level.rooms, [&](const RecipeNode& n) { return readRoom(n, defaults); });

@@ -1,6 +1,9 @@
 #include "tools/levelgen/scene/element_objects.hpp"
 
 #include <cmath>
+#include <optional>
+
+#include "engine/math/mathf.hpp"
 
 namespace levelgen {
 
@@ -26,32 +29,45 @@ SceneJson makeObject(ElementContext& c, const std::string& templatePath, const s
 
 void pose(SceneJson& o, const Placement& p) { setPose(o, p.at, p.rotation, p.scale); }
 
-// Door templates swing into their local +Z side; this is the angle that turns that side to the room named.
+// How a door template swings: its hinge turns +145 degrees about its up axis when the door opens.
+struct Swing {
+  float side = 1;         // +1: the leaf swings into the template's local +Z side, -1: into -Z
+  bool hingeLeft = true;  // seen from the side it swings into
+};
+
+std::optional<Swing> swingOf(ElementContext& c, const std::string& templatePath) {
+  const auto paths = c.templates.pathsWith(templatePath, "DoorController");
+  if (paths.size() != 1) return std::nullopt;
+  const json* door = c.templates.component(templatePath, paths.front(), "DoorController");
+  if (!door || !door->contains("m_DoorHinge") || !(*door)["m_DoorHinge"].is_object()) return std::nullopt;
+  const auto hingePath = c.templates.pathOfRef(templatePath, (*door)["m_DoorHinge"].value("ref", std::string()));
+  if (!hingePath) return std::nullopt;
+  const auto hinge = c.templates.poseOf(templatePath, *hingePath), leaf = c.templates.poseOf(templatePath, paths.front());
+  if (!hinge || !leaf) return std::nullopt;
+  const glm::vec3 offset = glm::inverse(hinge->rotation) * (leaf->position - hinge->position);
+  const glm::vec3 open = hinge->position + hinge->rotation * (ink::quat::euler(0, 145, 0) * offset);
+  if (std::fabs(open.z - leaf->position.z) < 1e-3f) return std::nullopt;
+  Swing s;
+  s.side = open.z > leaf->position.z ? 1.0f : -1.0f;
+  s.hingeLeft = hinge->position.x * s.side > 0;
+  return s;
+}
+
+// The door's yaw: the side its template swings into turned to face the room named.
 float doorYaw(ElementContext& c, const Door& d, const OpeningLayout& o) {
   const std::string& into = d.opens.empty() ? (o.roomB >= 0 ? o.opening->rooms[1] : o.opening->rooms[0]) : d.opens;
   const bool intoA = into == o.opening->rooms[0];
   if (!intoA && (o.roomB < 0 || into != o.opening->rooms[1]))
     c.findings.add(d.origin.id, "door-side", "opens into " + into + ", which is not a room of opening " + d.opening);
-  // A one-room opening's normal points out of the room: a door there swings back into it.
-  return o.yawTowardB + (intoA ? 180.0f : 0.0f);
-}
-
-// Which side the template's hinge is on, seen from the side it swings into (+Z): +x is the left.
-void checkHinge(ElementContext& c, const Door& d) {
-  const auto paths = c.templates.pathsWith(d.template_, "DoorController");
-  if (paths.size() != 1) return;
-  const json* door = c.templates.component(d.template_, paths.front(), "DoorController");
-  if (!door || !door->contains("m_DoorHinge") || !(*door)["m_DoorHinge"].is_object()) return;
-  std::string ref = (*door)["m_DoorHinge"].value("ref", std::string());
-  const auto slash = ref.find('/');  // references in a template start with its root's name
-  if (ref.starts_with("#") || slash == std::string::npos) return;
-  const auto hinge = c.templates.poseOf(d.template_, ref.substr(slash + 1));
-  if (!hinge || std::fabs(hinge->position.x) < 1e-3f) return;
-  const bool right = hinge->position.x < 0;
-  if (right != d.hingeRight)
-    c.findings.add(d.origin.id, "door-hinge", d.template_ + " hinges on the " + (right ? "right" : "left") +
+  const auto swing = swingOf(c, d.template_);
+  if (swing && swing->hingeLeft == d.hingeRight)
+    c.findings.add(d.origin.id, "door-hinge", d.template_ + " hinges on the " + (swing->hingeLeft ? "left" : "right") +
                                                   " seen from the room it opens into; use a template hinged on the " +
                                                   (d.hingeRight ? "right" : "left") + " or change \"hinge\"");
+  // The opening's normal points from its first room to its second (out of the room for a recess).
+  const bool towardB = !intoA;
+  const bool templatePlusZ = !swing || swing->side > 0;
+  return o.yawTowardB + (towardB == templatePlusZ ? 0.0f : 180.0f);
 }
 
 float halfHeightOf(ElementContext& c, const std::string& templatePath) {
@@ -104,7 +120,6 @@ Placed doorObject(ElementContext& c, const Door& d) {
     return out;
   }
   const float yaw = d.gate ? o->yawTowardB : doorYaw(c, d, *o);
-  if (!d.gate) checkHinge(c, d);
   setPose(out.object, o->bottomCentre, {0, std::fmod(yaw + 360.0f, 360.0f), 0});
   out.position = o->bottomCentre;
   return out;

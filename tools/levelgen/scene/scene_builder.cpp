@@ -169,6 +169,14 @@ GeneratedLevel generateLevel(const Level& description, const ContentIndex& conte
   sortChildren(stages["children"]);
 
   SceneJson objects = SceneJson::array({settingsObject(level.atmosphere)});
+  if (level.navigation) {
+    SceneJson surface = SceneJson{{"type", "NavSurface"}};
+    const SceneJson fields = translateValue(*level.navigation);
+    for (const auto& [key, value] : fields.items()) surface[key] = value;
+    SceneJson nav = object("[Navigation]");
+    nav["components"] = SceneJson::array({surface});
+    objects.push_back(std::move(nav));
+  }
   if (level.editorPlay) objects.push_back(SceneJson{{"name", "EditorScenePlay"}, {"components", {{{"type", "EditorScenePlay"}}}}});
   objects.push_back(std::move(level_));
   objects.push_back(std::move(stages));

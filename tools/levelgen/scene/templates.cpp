@@ -64,6 +64,27 @@ std::vector<std::string> Templates::pathsWith(const std::string& path, const std
   return out;
 }
 
+std::optional<std::string> Templates::pathOfId(const std::string& path, const std::string& id) {
+  std::optional<std::string> found;
+  const json* root = load(path);
+  if (!root) return found;
+  auto visit = [&](const json& node, const std::string& p) {
+    if (node.value("id", std::string()) == id) found = p;
+  };
+  walk(*this, *root, "", 0, visit);
+  return found;
+}
+
+std::optional<std::string> Templates::pathOfRef(const std::string& path, const std::string& ref) {
+  const auto slash = ref.find('/');
+  if (ref.starts_with("#")) {
+    auto base = pathOfId(path, ref.substr(1, slash == std::string::npos ? std::string::npos : slash - 1));
+    if (!base || slash == std::string::npos) return base;
+    return base->empty() ? ref.substr(slash + 1) : *base + "/" + ref.substr(slash + 1);
+  }
+  return slash == std::string::npos ? std::string() : ref.substr(slash + 1);  // below the template's root name
+}
+
 const json* Templates::component(const std::string& path, const std::string& childPath, const std::string& type) {
   const json* found = nullptr;
   const json* root = load(path);

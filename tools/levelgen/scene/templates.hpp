@@ -30,6 +30,10 @@ class Templates {
     glm::quat rotation{1, 0, 0, 0};
   };
   std::optional<Pose> poseOf(const std::string& path, const std::string& childPath);
+  // The path of the template node with `id` ("" for the root), if any.
+  std::optional<std::string> pathOfId(const std::string& path, const std::string& id);
+  // The path a reference written inside the template names: "#id[/Child]" or "Root/Child".
+  std::optional<std::string> pathOfRef(const std::string& path, const std::string& ref);
   // A component's entry on a node of the template ("" for the root), or null.
   const nlohmann::json* component(const std::string& path, const std::string& childPath, const std::string& type);
 
