@@ -140,6 +140,47 @@ TEST_F(LevelShell, PiecesStaySmallAndCarryWorldUvsAndDarkerCorners) {
   EXPECT_LT(corner, middle * 0.6f);
 }
 
+TEST_F(LevelShell, DecalsLieOffTheirSurfaceFacingTheRoomUprightAndWhole) {
+  json d = baseLevel();
+  d["rooms"][0]["decals"] = json::parse(R"([
+    {"on": "north", "at": [3, 1.8], "size": [0.6, 0.9], "material": "M/Poster"},
+    {"on": "east", "at": [1.5, 0.5], "size": [0.4, 0.4], "material": "M/Stain"},
+    {"on": "floor", "at": [5, 2], "size": [1, 1], "material": "M/Stain"}])");
+  const GeneratedLevel g = make(d);
+  auto decal = [&](const std::string& name) -> const ink::meshlib::Primitive& {
+    for (const auto& m : g.geometry.rooms[0].meshes)
+      if (m.name() == name) return m.primitives().at(0);
+    ADD_FAILURE() << name;
+    static const ink::meshlib::Primitive none;
+    return none;
+  };
+  struct Case {
+    const char* mesh;
+    glm::vec3 normal, right;
+    int axis;
+    float plane;
+  } cases[] = {
+      {"Decal_0", {0, 0, -1}, {1, 0, 0}, 2, 6 - 0.004f},                // above the wainscot
+      {"Decal_1", {-1, 0, 0}, {0, 0, -1}, 0, 10 - 0.025f - 0.004f},     // on the panelling
+      {"Decal_2", {0, 1, 0}, {1, 0, 0}, 1, 0.004f},
+  };
+  for (const Case& c : cases) {
+    const auto& p = decal(c.mesh);
+    ASSERT_EQ(p.vertices.size(), 4u) << c.mesh;
+    const auto& v = p.vertices;
+    for (const auto& x : v) {
+      EXPECT_NEAR(glm::distance(x.normal, c.normal), 0, 1e-4f) << c.mesh;
+      EXPECT_NEAR(x.position[c.axis], c.plane, 1e-4f) << c.mesh;
+    }
+    EXPECT_EQ(v[0].uv, glm::vec2(0, 0));
+    EXPECT_EQ(v[2].uv, glm::vec2(1, 1));
+    EXPECT_GT(glm::dot(v[1].position - v[0].position, c.right), 0) << c.mesh << ": the picture reads left to right";
+    const glm::vec3 n = glm::cross(v[p.indices[1]].position - v[p.indices[0]].position,
+                                   v[p.indices[2]].position - v[p.indices[0]].position);
+    EXPECT_GT(glm::dot(n, c.normal), 0) << c.mesh << ": wound to face the room";
+  }
+}
+
 TEST_F(LevelShell, TheRampRunsAlongItsStepsFromHalfAStepUpToTheTop) {
   json d = baseLevel();
   d["stairs"] = json::parse(R"([{"id": "Up", "from": [12, 0, 1], "to": [15, 1.8, 1], "width": 1.2, "steps": 10}])");

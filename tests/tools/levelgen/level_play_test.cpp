@@ -6,7 +6,9 @@
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/primitive_colliders.hpp"
+#include "engine/core/game_object.hpp"
 #include "game/player/footstep_types.hpp"
+#include "game/world/door_controller.hpp"
 #include "tests/game/player/player_fixture.hpp"
 
 namespace {
@@ -45,6 +47,11 @@ class LevelPlay : public PlayerTest {
     return false;
   }
   float feet() { return player().node().position().y - capsule().height() * 0.5f; }
+  DoorController& door() {
+    ink::GameObject* root = ink::GameObject::find("ArchiveDoor");
+    EXPECT_NE(root, nullptr);
+    return *root->getComponentInChildren<DoorController>();
+  }
 };
 
 TEST_F(LevelPlay, FloorsCarryTheTagsTheFootstepsRead) {
@@ -55,8 +62,13 @@ TEST_F(LevelPlay, FloorsCarryTheTagsTheFootstepsRead) {
 }
 
 TEST_F(LevelPlay, ARayThroughTheDoorwayPassesAndOneAtTheWallStops) {
+  const auto closed = ray({6, 1.2f, 3}, {12, 1.2f, 3});
+  ASSERT_TRUE(closed);
+  EXPECT_NEAR(closed->point.x, 8.07f, 0.05f) << "the closed door's leaf";
+  door().Open(0.1f);
+  physicsSteps(15);
   const auto through = ray({6, 1.2f, 3}, {12, 1.2f, 3});
-  EXPECT_FALSE(through && through->collider && !through->collider->isTrigger()) << "the doorway is open";
+  EXPECT_FALSE(through && !through->collider->isTrigger()) << "the open doorway: " << (through ? through->gameObject()->name() : "");
   const auto wall = ray({6, 1.2f, 1.5f}, {12, 1.2f, 1.5f});
   ASSERT_TRUE(wall);
   EXPECT_NEAR(wall->point.x, 8.0f, 0.01f) << "the workshop's east wall";
@@ -66,6 +78,11 @@ TEST_F(LevelPlay, ThePlayerWalksThroughTheDoorAndUpTheStairs) {
   ASSERT_TRUE(walkTo({5.9f, 0, 1.2f}));
   EXPECT_EQ(player().Footsteps().CurrentFootstepType(), FootstepTypes::INK) << "standing in the pool";
   ASSERT_TRUE(walkTo({7.0f, 0, 3.0f}));
+  player().LookRotation(glm::quatLookAtLH(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)));
+  physicsSteps(2);
+  script->tap("e");
+  physicsSteps(60);
+  ASSERT_TRUE(door().IsOpen()) << "the player used the door";
   ASSERT_TRUE(walkTo({9.2f, 0, 3.0f})) << "through the doorway";
   EXPECT_GT(player().node().position().x, 8.2f) << "in the archive";
   ASSERT_TRUE(walkTo({9.0f, 0, 1.0f}));

@@ -50,6 +50,23 @@ struct Pool {
   Surface surface = Surface::Ink;
 };
 
+// A picture or stain laid on a surface of the room: a wall (by side), the floor or the ceiling. Its texture covers it
+// once (UVs 0 to 1), so posters and signs show whole.
+struct Decal {
+  std::string on = "north";  // "north", "south", "east", "west", "floor", "ceiling"
+  glm::vec2 at{0};           // walls: along the wall and height; floor and ceiling: x and z
+  glm::vec2 size{1};
+  float rotation = 0;        // degrees, turning the decal in its surface
+  std::string material;
+};
+
+// A pipe run along the room (decoration: no collider), a round tube with bent corners.
+struct Pipe {
+  std::vector<glm::vec3> path;
+  float radius = 0.05f;
+  std::string material;
+};
+
 struct Room {
   Origin origin;
   Rect box;
@@ -63,6 +80,8 @@ struct Room {
   std::vector<Rect> floorHoles, ceilingHoles;
   std::vector<Balcony> balconies;
   std::vector<Pool> pools;
+  std::vector<Decal> decals;
+  std::vector<Pipe> pipes;
   float top() const { return y + height; }
 };
 

@@ -39,11 +39,16 @@ Rect readRect(const RecipeNode& node) {
   return Rect{read::range(node.at("x")), read::range(node.at("z"))};
 }
 
+template <class T, class ReadOne>
+void readEach(const RecipeNode& parent, std::string_view key, std::vector<T>& out, ReadOne readOne) {
+  if (!parent.has(key)) return;
+  RecipeNode list = parent.at(key);
+  for (size_t i = 0; i < list.size(); ++i) out.push_back(readOne(list.at(i)));
+}
+
 std::vector<Rect> readRects(const RecipeNode& parent, std::string_view key) {
   std::vector<Rect> out;
-  if (!parent.has(key)) return out;
-  RecipeNode list = parent.at(key);
-  for (size_t i = 0; i < list.size(); ++i) out.push_back(readRect(list.at(i)));
+  readEach(parent, key, out, readRect);
   return out;
 }
 
@@ -64,9 +69,39 @@ Pool readPool(const RecipeNode& node) {
   return p;
 }
 
+Decal readDecal(const RecipeNode& node) {
+  node.onlyKeys({"on", "at", "size", "rotation", "material", "comment"});
+  Decal d;
+  d.on = node.choice("on", {"north", "south", "east", "west", "floor", "ceiling"}, "north");
+  auto pair = [&](const char* key) {
+    RecipeNode v = node.at(key);
+    if (v.size() != 2) v.fail("expected [a, b]");
+    return glm::vec2(float(v.at(size_t(0)).number()), float(v.at(size_t(1)).number()));
+  };
+  d.at = pair("at");
+  d.size = pair("size");
+  if (!(d.size.x > 0 && d.size.y > 0)) node.fail("size", "both sides must be above 0");
+  d.rotation = float(node.number("rotation", 0));
+  d.material = read::resourcePath(node, "material", "");
+  if (d.material.empty()) node.fail("material", "missing (required)");
+  return d;
+}
+
+Pipe readPipe(const RecipeNode& node) {
+  node.onlyKeys({"path", "radius", "material", "comment"});
+  Pipe p;
+  RecipeNode path = node.at("path");
+  if (path.size() < 2) path.fail("a pipe runs through at least two points");
+  for (size_t i = 0; i < path.size(); ++i) p.path.push_back(read::vec3(path.at(i)));
+  p.radius = float(node.numberIn("radius", 0.005, 1, 0.05));
+  p.material = read::resourcePath(node, "material", "");
+  if (p.material.empty()) node.fail("material", "missing (required)");
+  return p;
+}
+
 Room readRoom(const RecipeNode& node, const RoomDefaults& d) {
   node.onlyKeys({"id", "box", "floor", "materials", "wainscot", "trim", "ceiling", "holes", "ceilingHoles",
-                 "balconies", "pools", "comment"});
+                 "balconies", "pools", "decals", "pipes", "comment"});
   Room r;
   r.origin = read::origin(node);
   RecipeNode box = node.at("box");
@@ -81,14 +116,10 @@ Room readRoom(const RecipeNode& node, const RoomDefaults& d) {
   r.ceiling = node.flag("ceiling", true);
   r.floorHoles = readRects(node, "holes");
   r.ceilingHoles = readRects(node, "ceilingHoles");
-  if (node.has("balconies")) {
-    RecipeNode list = node.at("balconies");
-    for (size_t i = 0; i < list.size(); ++i) r.balconies.push_back(readBalcony(list.at(i)));
-  }
-  if (node.has("pools")) {
-    RecipeNode list = node.at("pools");
-    for (size_t i = 0; i < list.size(); ++i) r.pools.push_back(readPool(list.at(i)));
-  }
+  readEach(node, "balconies", r.balconies, readBalcony);
+  readEach(node, "pools", r.pools, readPool);
+  readEach(node, "decals", r.decals, readDecal);
+  readEach(node, "pipes", r.pipes, readPipe);
   return r;
 }
 
@@ -149,13 +180,6 @@ void readAtmosphere(const RecipeNode& root, Atmosphere& a) {
   a.fogDensity = float(fog.numberIn("density", 0, 5, a.fogDensity));
 }
 
-template <class T, class ReadOne>
-void readList(const RecipeNode& root, std::string_view key, std::vector<T>& out, ReadOne readOne) {
-  if (!root.has(key)) return;
-  RecipeNode list = root.at(key);
-  for (size_t i = 0; i < list.size(); ++i) out.push_back(readOne(list.at(i)));
-}
-
 }  // namespace
 
 Level readLevel(const RecipeDocument& doc) {
@@ -179,17 +203,17 @@ Level readLevel(const RecipeDocument& doc) {
   }
   const RoomDefaults defaults = readDefaults(root, level);
   readAtmosphere(root, level.atmosphere);
-  readList(root, "rooms", level.rooms, [&](const RecipeNode& n) { return readRoom(n, defaults); });
-  readList(root, "openings", level.openings, readOpening);
-  readList(root, "doors", level.doors, [](const RecipeNode& n) { return readDoor(n, false); });
-  readList(root, "gates", level.doors, [](const RecipeNode& n) { return readDoor(n, true); });
-  readList(root, "stairs", level.stairs, readStairs);
-  readList(root, "props", level.props, readProp);
-  readList(root, "triggers", level.triggers, readTrigger);
-  readList(root, "lights", level.lights, readLamp);
-  readList(root, "spawns", level.spawns, readSpawn);
-  readList(root, "controllers", level.controllers, readController);
-  readList(root, "route", level.route, readRoutePoint);
+  readEach(root, "rooms", level.rooms, [&](const RecipeNode& n) { return readRoom(n, defaults); });
+  readEach(root, "openings", level.openings, readOpening);
+  readEach(root, "doors", level.doors, [](const RecipeNode& n) { return readDoor(n, false); });
+  readEach(root, "gates", level.doors, [](const RecipeNode& n) { return readDoor(n, true); });
+  readEach(root, "stairs", level.stairs, readStairs);
+  readEach(root, "props", level.props, readProp);
+  readEach(root, "triggers", level.triggers, readTrigger);
+  readEach(root, "lights", level.lights, readLamp);
+  readEach(root, "spawns", level.spawns, readSpawn);
+  readEach(root, "controllers", level.controllers, readController);
+  readEach(root, "route", level.route, readRoutePoint);
   return level;
 }
 

@@ -102,6 +102,7 @@ LevelGeometry buildGeometry(const Level& level, const Layout& layout, Findings& 
   for (size_t i = 0; i < layout.rooms.size(); ++i) {
     meshFloors(level, layout, i, g.rooms[i]);
     meshWalls(level, layout, i, g.rooms[i]);
+    meshDecorations(layout, i, g.rooms[i]);
     addCollidersOfRoom(layout, i, boxes);
     const Room& r = *layout.rooms[i].room;
     for (const Balcony& b : r.balconies) addBalcony(r, b, int(i), level.stairs, boxes);

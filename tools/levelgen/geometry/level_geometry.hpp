@@ -58,6 +58,7 @@ LevelGeometry buildGeometry(const Level& level, const Layout& layout, Findings& 
 // Pieces of the model (one list per room), built by the meshers.
 void meshWalls(const Level& level, const Layout& layout, size_t room, RoomGeometry& out);
 void meshFloors(const Level& level, const Layout& layout, size_t room, RoomGeometry& out);
+void meshDecorations(const Layout& layout, size_t room, RoomGeometry& out);
 void meshStairs(const Stairs& stairs, const Room& room, RoomGeometry& out);
 void addCollidersOfRoom(const Layout& layout, size_t room, std::vector<ColliderBox>& out);
 void addCollidersOfOpenings(const Layout& layout, std::vector<ColliderBox>& out);
