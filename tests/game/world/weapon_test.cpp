@@ -92,7 +92,9 @@ TEST_F(WeaponTest, ASwingOpensItsHitWindowFromAnEighthToAThirdOfASecondAndAllows
       if (t > 0.05f && t < 0.6f && (static_cast<int>(t / kDt) % 5 == 0)) script->tap("mouse 0");  // ignored presses
     }
     EXPECT_EQ(axe.CanHit(), m.canHit) << "at " << m.at;
-    if (m.at < 0.2f) EXPECT_EQ(voices("SFX_Axe_Swing").size(), m.canHit ? 1u : 0u) << "the swing sound at " << m.at;
+    if (m.at < 0.2f) {
+      EXPECT_EQ(voices("SFX_Axe_Swing").size(), m.canHit ? 1u : 0u) << "the swing sound at " << m.at;
+    }
     EXPECT_EQ(axe.CanAttack(), m.canAttack) << "at " << m.at;
   }
   EXPECT_LT(glm::length(axe.transform().localPosition()), 1e-3f);
