@@ -92,7 +92,7 @@ TEST_F(BreakablesTest, TheShatteredAxeStartsWhereTheAxeWasAndItsPiecesFlyApart) 
   ink::Ref<BrokenWeapon> breaking(effect.getComponent<BrokenWeapon>());
   std::vector<ink::Rigidbody*> pieces;
   for (ink::Transform* child : effect.transform().children()) pieces.push_back(child->gameObject().getComponent<ink::Rigidbody>());
-  ASSERT_EQ(pieces.size(), 4u);
+  ASSERT_EQ(pieces.size(), 5u);
   const glm::vec3 handleOffset = pieces[0]->transform().localPosition();
   breaking->Break(holder.transform(), {1.0f, 6.5f, 0.5f});
   EXPECT_LT(glm::distance(pieces[0]->transform().position(), holder.transform().transformPoint(handleOffset)), 1e-4f);

@@ -48,8 +48,9 @@ TEST_F(WeaponTest, ThePickupPutsTheAxeInHandAndEquipsItAtTheEndOfTheFrame) {
   EXPECT_TRUE(axe.getComponent<ink::Rigidbody>()->isKinematic());
   EXPECT_FALSE(axe.getComponent<ink::Rigidbody>()->useGravity());
   const int weaponLayer = ink::layers::nameToLayer("Weapon");
-  for (ink::Transform* part : axe.transform().find("Model")->children())
-    EXPECT_EQ(part->gameObject().layer(), weaponLayer) << part->name();
+  ink::Transform& model = *axe.transform().find("Model");
+  EXPECT_EQ(model.gameObject().layer(), weaponLayer);
+  for (ink::Transform* part : model.children()) EXPECT_EQ(part->gameObject().layer(), weaponLayer) << part->name();
   const auto equip = voices("SFX_Axe_Equip_01");
   ASSERT_EQ(equip.size(), 1u);
   EXPECT_FLOAT_EQ(equip[0]->Source->volume(), 0.6f);
@@ -115,14 +116,15 @@ TEST_F(WeaponTest, OnlyTheAimedPlankIsHitOncePerSwingAndTheThirdHitBurstsIt) {
   physicsSteps(33);
   EXPECT_FLOAT_EQ(aimed.CurrentHealth(), 2.0f);
   EXPECT_FLOAT_EQ(beside.CurrentHealth(), 3.0f) << "the blade touched it, but it was not aimed at";
-  EXPECT_TRUE(aimed.transform().find("Crack 1")->gameObject().activeSelf());
-  EXPECT_FALSE(aimed.transform().find("Crack 2")->gameObject().activeSelf());
+  EXPECT_EQ(aimed.getComponentInChildren<ink::MeshRenderer>()->sharedMaterial()->path(),
+            "Materials/Studio/PlankCracked1");
+  EXPECT_FALSE(aimed.transform().find("Splinters")->gameObject().activeSelf());
   swing();
   EXPECT_FLOAT_EQ(aimed.CurrentHealth(), 1.0f);
-  EXPECT_TRUE(aimed.transform().find("Crack 2")->gameObject().activeSelf());
+  EXPECT_TRUE(aimed.transform().find("Splinters")->gameObject().activeSelf());
   EXPECT_EQ(aimed.getComponentInChildren<ink::MeshRenderer>()->sharedMaterial()->path(),
-            "Materials/World/PlankSplintered");
-  ink::Transform* pieces = aimed.transform().find("Pieces");
+            "Materials/Studio/PlankCracked2");
+  ink::Transform* pieces = aimed.transform().find("Broken");
   std::vector<ink::Rigidbody*> bodies;
   for (ink::Transform* piece : pieces->children()) bodies.push_back(piece->gameObject().getComponent<ink::Rigidbody>());
   script->tap("mouse 0");
@@ -156,7 +158,7 @@ TEST_F(WeaponTest, ACutoutShattersAndComesBackOnlyOnceNoCameraSeesAnyOfIt) {
   physicsSteps(2);
   EXPECT_FALSE(cutout.IsBroken());
   EXPECT_EQ(root.transform().find("Figure")->gameObject().layer(), ink::layers::kDefault);
-  EXPECT_FALSE(root.transform().find("Pieces")->gameObject().activeSelf());
+  EXPECT_FALSE(root.transform().find("Broken")->gameObject().activeSelf());
   for (std::size_t i = 0; i < origins.size(); ++i) {
     const ink::Transform& piece = cutout.Pieces()[i].Rigidbody->transform();
     EXPECT_LT(glm::distance(piece.position(), origins[i]), 1e-4f);
