@@ -68,17 +68,25 @@ class UseRunner : public BeatRunner {
   std::optional<Condition> until_;
 };
 
-// Pressing until the target has gone: picking it up, or breaking it with the weapon.
+// Pressing until the target has gone from where it was: picked up (gone, or now in the player's hands), or broken
+// with the weapon.
 class UntilGoneRunner : public BeatRunner {
  public:
-  UntilGoneRunner(const Target& t, const char* key, float reach, float repeat) : press_(t, key, reach, repeat) {}
+  UntilGoneRunner(const Target& t, const char* key, float reach, float repeat, bool held)
+      : press_(t, key, reach, repeat), heldCounts_(held) {}
   Result step(BotContext& c) override {
-    return press_.step(c, [&] { return c.senses.object(press_.target()) == nullptr; }) ? Result::Done : Result::Running;
+    return press_.step(c, [&] { return gone(c); }) ? Result::Done : Result::Running;
   }
   std::string problem(BotContext& c) const override { return press_.problem(c, "it to go"); }
 
  private:
+  bool gone(BotContext& c) const {
+    const ink::GameObject* object = c.senses.object(press_.target());
+    return !object || (heldCounts_ && c.senses.holds(*object));
+  }
+
   PressAt press_;
+  bool heldCounts_;
 };
 
 class NotesRunner : public BeatRunner {
@@ -115,10 +123,10 @@ class NotesRunner : public BeatRunner {
 
 std::unique_ptr<BeatRunner> makeUseRunner(const Use& action) { return std::make_unique<UseRunner>(action); }
 std::unique_ptr<BeatRunner> makePickUpRunner(const PickUp& action) {
-  return std::make_unique<UntilGoneRunner>(action.target, "e", kReach, 1.0f);
+  return std::make_unique<UntilGoneRunner>(action.target, "e", kReach, 1.0f, true);
 }
 std::unique_ptr<BeatRunner> makeSwingRunner(const Swing& action) {
-  return std::make_unique<UntilGoneRunner>(action.target, "mouse 0", kSwingReach, 0.7f);
+  return std::make_unique<UntilGoneRunner>(action.target, "mouse 0", kSwingReach, 0.7f, false);
 }
 std::unique_ptr<BeatRunner> makeNotesRunner(const Notes& action) { return std::make_unique<NotesRunner>(action); }
 

@@ -155,6 +155,11 @@ bool Senses::aimsAt(const ink::GameObject& target, float distance) const {
   return seen && isPartOf(seen->transform(), target);
 }
 
+bool Senses::holds(const ink::GameObject& object) const {
+  const ink::GameObject* player = playerObject_.get();
+  return player && object.transform().isChildOf(player->transform());
+}
+
 const std::vector<Threat>& Senses::threats(float range) {
   const uint64_t frame = ink::Engine::current().time().frameCount();
   if (frame == threatsFrame_) return threats_;

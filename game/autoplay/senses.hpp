@@ -65,6 +65,8 @@ class Senses {
   // The object under the crosshair within `distance`, or null.
   ink::GameObject* underCrosshair(float distance) const;
   bool aimsAt(const ink::GameObject& target, float distance) const;
+  // Whether the player carries the object (a weapon in its hands).
+  bool holds(const ink::GameObject& object) const;
   // Searchers in sight within `range`, nearest first.
   const std::vector<Threat>& threats(float range = 30.0f);
 
