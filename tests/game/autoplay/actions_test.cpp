@@ -6,6 +6,7 @@
 #include "game/achievements/achievement_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/world/door_controller.hpp"
+#include "game/world/interactable.hpp"
 #include "tests/game/autoplay/bot_fixture.hpp"
 
 namespace {
@@ -31,6 +32,22 @@ TEST_F(Actions, SwingingWithoutTheAxeBreaksNothing) {
   EXPECT_EQ(play(), 1);
   EXPECT_NE(byId("plank"), nullptr);
   EXPECT_TRUE(log.contains("stuck at beat 2 (break the plank): over its budget of 4.00 s: pressed"));
+}
+
+// Records which instruments were played, in order.
+struct Played {
+  std::vector<std::string> names;
+  void Handle(Interactable& sender, const QEL::Core::EventArgs&) { names.push_back(sender.gameObject().name()); }
+};
+
+TEST_F(Actions, PlaysANoteSequenceInItsOrder) {
+  start(std::string("[") + kWake + R"(
+    {"name": "the tune", "budget": 20, "notes": {"sequence": ["drum", "banjo", "drum"]}}])");
+  frames(1);
+  Played played;
+  for (const char* id : {"drum", "banjo"}) byId(id)->getComponent<Interactable>()->OnInteracted.Add(&played, &Played::Handle);
+  ASSERT_EQ(play(), 0);
+  EXPECT_THAT(played.names, ::testing::ElementsAre("Drum", "Banjo", "Drum"));
 }
 
 TEST_F(Actions, TurnsTowardADoorHeardOpening) {
