@@ -5,7 +5,10 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
+#include "engine/app/engine.hpp"
+#include "engine/render/gltf_nodes.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/scene/template.hpp"
 
 namespace ink {
 namespace {
@@ -154,15 +157,19 @@ LoadedAsset loadGltfMeshes(const std::filesystem::path& file) {
   for (const auto& node : model.nodes)
     if (node.mesh >= 0 && node.skin >= 0 && size_t(node.mesh) < model.meshes.size()) skinOfMesh[node.mesh] = node.skin;
   LoadedAsset out;
+  std::vector<AssetPtr<Mesh>> meshes;
   for (size_t m = 0; m < model.meshes.size(); ++m) {
     auto mesh = std::make_shared<Mesh>();
     mesh->setName(model.meshes[m].name.empty() ? file.stem().string() : model.meshes[m].name);
     for (const auto& prim : model.meshes[m].primitives) appendPrimitive(model, prim, *mesh);
     if (skinOfMesh[m] >= 0) readSkin(model, model.skins.at(skinOfMesh[m]), *mesh);
     mesh->recalculateBounds();
+    meshes.push_back(mesh);
     if (!out.asset) out.asset = mesh;
     else out.subAssets.push_back(mesh);
   }
+  // The node tree, for templates that place the whole model; it needs an engine to hold its objects.
+  if (!meshes.empty() && Engine::tryCurrent()) out.subAssets.push_back(buildNodeTemplate(model, meshes, file.stem().string()));
   return out;
 }
 
