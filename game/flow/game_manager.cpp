@@ -56,6 +56,7 @@ GameMenuController* GameManager::PauseMenu() const { return Held(m_PauseMenu); }
 void GameManager::LoadScene(std::shared_ptr<GenericLoaderDataVO> data) {
   isDead = false;
   ForgetPlayer();
+  ForgetFreeCam();
   isPaused_ = false;
   GenericLoaderController* loader = Loader();
   if (!loader) {
@@ -91,6 +92,7 @@ void GameManager::ReloadChapter(const std::string& chapter) {
 // Removed at once, without exits; the loader and the blocker are meant to outlive a reload.
 void GameManager::ClearAllGameUI() {
   KillCrosshair();
+  DisposeHurtBorders();
   DisposeObjective();
   DisposePauseMenu();
   DisposeSubtitles();
@@ -186,6 +188,8 @@ void GameManager::OnDisposed() {
   m_MainCrosshairController = nullptr;
   m_MainSubtitlesController = nullptr;
   m_ObjectiveController = nullptr;
+  m_HurtBordersController = nullptr;
+  ForgetFreeCam();
   // A new play-through after the reset must not pin the last one's objective on its first pause.
   m_CurrentObjective = nullptr;
   ForgetPlayer();

@@ -30,6 +30,7 @@ class ObjectiveDataVO;
 class ObjectivesController;
 class GameCamera;
 class GenericLoaderController;
+class HurtBordersController;
 class PlayerController;
 class ScreenBlockerController;
 namespace QEL::UI {
@@ -116,6 +117,13 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   void ClearObjective();
   const std::shared_ptr<ObjectiveDataVO>& CurrentObjectiveRecord() const { return m_CurrentObjective; }
 
+  // One hit on the hurt borders (shown on first use); nothing once the player is dead. The fatal hit's end fades
+  // all sound out over 1 s and then reloads the chapter.
+  void ShowHurtBorder(bool isSilent);
+  // Detaches the game camera for free flight, or puts it back under the player; a scene load ends the mode.
+  void ToggleFreeCam();
+  bool isFreeCam() const { return _isFreeCam; }
+
   // All three follow the crosshair setting: with it off, ShowCrosshair removes the crosshair and HideCrosshair
   // does nothing.
   void ShowCrosshair();
@@ -141,6 +149,7 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   MainCrosshairController* Crosshair() const;
   MainSubtitlesController* Subtitles() const;
   ObjectivesController* ObjectivePanel() const;
+  HurtBordersController* HurtBorders() const;
 
  protected:
   bool isPaused_ = false;
@@ -151,6 +160,12 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   void HandleScreenBlockerOnShown(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
   void HandleScreenBlockerOnHidden(ScreenBlockerController& sender, const QEL::Core::EventArgs& args);
   void HandlePauseMenuPlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs& args);
+  void HandleHurtBordersOnHitMax(HurtBordersController& sender, const QEL::Core::EventArgs& args);
+  void DisposeHurtBorders();
+  bool StartFreeCam();
+  void EndFreeCam();
+  // Leaves free-camera mode without touching the camera: the scene that held it is going away.
+  void ForgetFreeCam();
   void ForgetPlayer();
   ScreenBlockerController& RequireScreenBlocker();
   void HandleShowAfterObjectivePlayOutComplete(QEL::UI::BaseUIController& sender, const QEL::Core::EventArgs& args);
@@ -168,6 +183,9 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   ink::Ref<MainCrosshairController> m_MainCrosshairController;
   ink::Ref<MainSubtitlesController> m_MainSubtitlesController;
   ink::Ref<ObjectivesController> m_ObjectiveController;
+  ink::Ref<HurtBordersController> m_HurtBordersController;
+  bool _isFreeCam = false;
+  ink::Ref<ink::Transform> m_FreeCamParent;
   std::shared_ptr<ObjectiveDataVO> m_CurrentObjective;
   std::function<void()> m_BlockerOnShow;
   std::function<void()> m_BlockerOnHide;

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/flow/screen_blocker_controller.hpp"
 #include "game/player/player_controller.hpp"
 
 void PlaceholderChapterOpening::Init() {
@@ -23,4 +24,6 @@ void PlaceholderChapterOpening::InitOnComplete() {
   }
   hub.UnlockPause();
   if (hub.UIManager) hub.ShowCrosshair();
+  // A death leaves the picture black; a director fades its opening in from there.
+  if (hub.ScreenBlocker()) hub.HideScreenBlocker(FADE_IN_SECONDS, 0.0f);
 }

@@ -6,9 +6,11 @@
 
 class PlaceholderChapterOpening : public QEL::Core::QELBehaviour {
  public:
+  static constexpr float FADE_IN_SECONDS = 1.0f;
+
   // Makes this scene the one a death reloads and brings back the sound a death faded out.
   void Init() override;
-  // Walking pace, the player free, the pause input honoured, the crosshair up.
+  // Walking pace, the player free, the pause input honoured, the crosshair up, the picture back from black.
   void InitOnComplete() override;
 
   template <class F>
