@@ -6,10 +6,19 @@ target_compile_definitions(inktide_options INTERFACE
   GLM_ENABLE_EXPERIMENTAL
   INKTIDE_VERSION="${PROJECT_VERSION}"
   INKTIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-if(INKTIDE_SANITIZE)
-  set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+if(INKTIDE_SANITIZE OR INKTIDE_FUZZ)
+  # GCC leaves float-to-integer overflow out of "undefined"; a model or scene file can make one.
+  set(_san -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_compile_options(inktide_options INTERFACE ${_san})
   target_link_options(inktide_options INTERFACE ${_san})
+endif()
+if(INKTIDE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "INKTIDE_FUZZ needs clang (scripts/fuzz picks Debian's clang-16)")
+  endif()
+  # Coverage feedback for libFuzzer in every library; the harnesses link the fuzzer's main.
+  target_compile_options(inktide_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(inktide_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # inktide_library(NAME SOURCES... [DEPS targets...])

@@ -16,7 +16,7 @@ check=0
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINKTIDE_TESTS=OFF -DINKTIDE_BENCH=OFF \
   -DINKTIDE_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j6 --target sfxgen voicegen artgen navbake >/dev/null
+cmake --build "$build" -j"${INKTIDE_JOBS:-6}" --target sfxgen voicegen artgen navbake >/dev/null
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT

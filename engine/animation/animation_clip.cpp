@@ -1,12 +1,12 @@
 #include "engine/animation/animation_clip.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/animated_properties.hpp"
+#include "engine/io/json_text.hpp"
 
 namespace ink {
 
@@ -51,8 +51,8 @@ AnimationCurve readKeys(const nlohmann::json& keys) {
   std::vector<bool> explicitTangents;
   for (const auto& k : keys) {
     if (!k.is_array() || (k.size() != 2 && k.size() != 4)) throw std::runtime_error("a key is [time, value] or [time, value, in, out]");
-    Keyframe key{k[0].get<float>(), k[1].get<float>()};
-    if (k.size() == 4) key.inTangent = k[2].get<float>(), key.outTangent = k[3].get<float>();
+    Keyframe key{finiteFloatOf(k[0], "a key's time"), finiteFloatOf(k[1], "a key's value")};
+    if (k.size() == 4) key.inTangent = finiteFloatOf(k[2], "a tangent"), key.outTangent = finiteFloatOf(k[3], "a tangent");
     out.push_back(key);
     explicitTangents.push_back(k.size() == 4);
   }
@@ -63,9 +63,7 @@ AnimationCurve readKeys(const nlohmann::json& keys) {
 }  // namespace
 
 AssetPtr<AnimationClip> loadAnimationClipFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot open " + file.string());
-  return parseAnimationClip(nlohmann::json::parse(in), file.stem().string());
+  return parseAnimationClip(readJson(file), file.stem().string());
 }
 
 AssetPtr<AnimationClip> parseAnimationClip(const nlohmann::json& j, std::string name) {
@@ -82,12 +80,16 @@ AssetPtr<AnimationClip> parseAnimationClip(const nlohmann::json& j, std::string 
     clip->curves.push_back(std::move(b));
   }
   for (const auto& e : j.value("events", nlohmann::json::array())) {
-    AnimationEvent ev{e.at("time").get<float>(), e.at("function").get<std::string>(), e.value("string", ""),
-                      e.value("float", 0.0f), e.value("int", 0)};
+    AnimationEvent ev{finiteFloatOf(e.at("time"), "an event's time"), e.at("function").get<std::string>(),
+                      e.value("string", ""), e.contains("float") ? finiteFloatOf(e["float"], "an event's float") : 0.0f,
+                      e.contains("int") ? intOf(e["int"], "an event's int") : 0};
     clip->events.push_back(std::move(ev));
   }
-  clip->length = j.value("length", clip->length);
+  if (j.contains("length")) clip->length = finiteFloatOf(j["length"], "a clip's length");
   if (clip->length < 0.0f) throw std::runtime_error("a clip's length cannot be negative");
+  // A looping clip shorter than this would fire its events thousands of times a frame.
+  if (clip->length > 0.0f && clip->length < kMinClipLength)
+    throw std::runtime_error("a clip's length must be at least 1 ms (or 0)");
   clip->sortEvents();
   return clip;
 }

@@ -24,6 +24,9 @@ struct CurveBinding {
   AnimationCurve curve;
 };
 
+// Clip files with a length between 0 and this (one millisecond) are refused.
+inline constexpr float kMinClipLength = 0.001f;
+
 class AnimationClip : public Asset {
  public:
   std::vector<CurveBinding> curves;

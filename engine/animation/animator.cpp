@@ -1,5 +1,6 @@
 #include "engine/animation/animator.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animation_service.hpp"
@@ -8,6 +9,10 @@
 #include "engine/render/renderer.hpp"
 
 namespace ink {
+
+namespace {
+constexpr double kMaxEventPasses = 64;
+}  // namespace
 
 void AnimationService::step(float dt) {
   for (size_t i = 0; i < list.items().size(); ++i) list.items()[i]->evaluate(dt);
@@ -193,12 +198,13 @@ void Animator::fireEvents(int state, float from, float to) {
   if (!clip || clip->events.empty() || to <= from) return;
   const float length = clip->length;
   const bool loops = ready_->states[state].loops() && length > 0.0f;
-  // Each event fires once for every pass of its time inside [from, to), however far one frame jumps.
-  const long firstLoop = loops ? long(std::floor(from / length)) : 0;
-  const long lastLoop = loops ? long(std::floor(to / length)) : 0;
-  for (long k = firstLoop; k <= lastLoop; ++k)
+  // Each event fires once for every pass of its time inside [from, to), however far one frame jumps; a frame that
+  // spans more passes than kMaxEventPasses (a short clip at a high speed) fires only the latest ones.
+  const double lastLoop = loops ? std::floor(double(to) / length) : 0.0;
+  const double firstLoop = loops ? std::max(std::floor(double(from) / length), lastLoop - (kMaxEventPasses - 1)) : 0.0;
+  for (double k = firstLoop; k <= lastLoop; ++k)
     for (const AnimationEvent& e : clip->events) {
-      const float at = float(k) * length + e.time;
+      const float at = float(k * length + e.time);
       if (at < from || at >= to) continue;
       if (AnimationMethods::instance().invoke(gameObject(), e) == 0 &&
           warned_.insert("event:" + e.functionName).second)

@@ -1,11 +1,14 @@
 #include "engine/animation/animator_controller.hpp"
 
-#include <fstream>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/engine.hpp"
+#include "engine/io/json_text.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace ink {
@@ -43,6 +46,9 @@ ConditionMode parseMode(const std::string& s) {
   throw std::runtime_error("unknown condition mode '" + s + "'");
 }
 
+// One default serves float and int parameters: an int takes the whole part, held within int.
+int wholePart(float v) { return int(std::clamp(std::trunc(double(v)), double(INT_MIN), double(INT_MAX))); }
+
 class ControllerReader {
  public:
   explicit ControllerReader(AnimatorController& c) : c_(c) {}
@@ -68,7 +74,7 @@ class ControllerReader {
     if (p.contains("default")) {
       const json& d = p["default"];
       if (d.is_boolean()) param.defaultBool = d.get<bool>();
-      else param.defaultFloat = d.get<float>(), param.defaultInt = d.get<int>();
+      else param.defaultFloat = finiteFloatOf(d, "a parameter's default"), param.defaultInt = wholePart(param.defaultFloat);
     }
     c_.parameters.push_back(std::move(param));
   }
@@ -130,11 +136,10 @@ class ControllerReader {
 }  // namespace
 
 AssetPtr<AnimatorController> loadAnimatorControllerFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot open " + file.string());
+  const json doc = readJson(file);
   auto controller = std::make_shared<AnimatorController>();
   controller->setName(file.stem().string());
-  ControllerReader(*controller).read(json::parse(in));
+  ControllerReader(*controller).read(doc);
   return controller;
 }
 

@@ -7,9 +7,13 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/resources/resources.hpp"
 
+namespace tinygltf {
+class Model;
+}
+
 namespace ink {
 
-std::vector<AssetPtr<AnimationClip>> loadGltfClips(const std::filesystem::path& file);
+std::vector<AssetPtr<AnimationClip>> gltfClips(const tinygltf::Model& model);
 // The file's meshes and its clips as sub-assets; the first mesh (or, without one, the first clip) is the resource.
 LoadedAsset loadGltfModel(const std::filesystem::path& file);
 

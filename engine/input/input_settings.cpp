@@ -1,10 +1,10 @@
 #include "engine/input/input_settings.hpp"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/json_text.hpp"
 #include "engine/log/log.hpp"
 
 namespace ink {
@@ -106,13 +106,13 @@ InputSettings parseInputSettings(const json& doc, const std::string& origin) {
 }
 
 InputSettings loadInputSettings(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
     log::warning(file.string() + ": no input settings; no axes are defined");
     return {};
   }
   try {
-    return parseInputSettings(json::parse(in), file.string());
+    return parseInputSettings(readJson(file), file.string());
   } catch (const std::exception& e) {
     log::error(file.string() + ": " + e.what());
     return {};

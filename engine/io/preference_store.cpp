@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/atomic_file.hpp"
+#include "engine/io/json_text.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/log/log.hpp"
 
@@ -45,7 +46,7 @@ bool readValue(const std::string& kind, const json& v, Variant& out) {
 // Fills `values` from the file's text; returns what is wrong with it, or an empty string.
 template <typename Map>
 std::string parsePreferences(const std::string& text, Map& values) {
-  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const json doc = parseJsonOrDiscarded(text);
   if (doc.is_discarded()) return "it is not valid JSON";
   if (!doc.is_object()) return "it does not hold a JSON object";
   for (const auto& [key, entry] : doc.items()) {

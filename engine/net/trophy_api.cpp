@@ -6,6 +6,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/json_text.hpp"
 #include "engine/net/url_signature.hpp"
 
 namespace ink::net {
@@ -46,7 +47,7 @@ bool mentionsAlreadyAchieved(std::string message) {
 
 // The "response" object of an answer, or null.
 json responseOf(std::string_view body) {
-  json doc = json::parse(body, nullptr, false);
+  json doc = parseJsonOrDiscarded(body);
   if (doc.is_discarded() || !doc.is_object()) return nullptr;
   auto it = doc.find("response");
   if (it == doc.end() || !it->is_object()) return nullptr;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/atomic_file.hpp"
+#include "engine/io/json_text.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/log/log.hpp"
 
@@ -21,7 +22,7 @@ void readFile(const std::filesystem::path& file, const std::vector<Field>& field
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return;
   const auto text = readWholeFile(file);
-  const nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  const nlohmann::json doc = text ? parseJsonOrDiscarded(*text) : nlohmann::json();
   if (!doc.is_object()) {
     log::warning("Trophy settings " + file.string() + " are not a JSON object; ignoring them.");
     return;

@@ -1,9 +1,13 @@
 #include "engine/net/unlock_queue.hpp"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/io/atomic_file.hpp"
+#include "engine/io/json_text.hpp"
 #include "engine/io/paths.hpp"
 #include "engine/log/log.hpp"
 
@@ -13,21 +17,48 @@ namespace {
 constexpr int kFormat = 1;
 constexpr int64_t kFirstBackoff = 60;
 constexpr int64_t kLongestBackoff = 24 * 60 * 60;
+// The back-off stops growing long before this; it only keeps the count from overflowing.
+constexpr int kMaxAttempts = 1000;
 
-bool parseEntries(const std::string& text, std::vector<QueuedUnlock>& out) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (!doc.is_object() || doc.value("format", 0) != kFormat || !doc.contains("unlocks") || !doc["unlocks"].is_array())
+bool isInteger(const nlohmann::json& e, const char* key) {
+  auto it = e.find(key);
+  return it == e.end() || it->is_number_integer();
+}
+
+// An integer field (0 when absent) brought into [lo, hi].
+int64_t clamped(const nlohmann::json& e, const char* key, int64_t lo, int64_t hi) {
+  auto it = e.find(key);
+  if (it == e.end()) return std::clamp<int64_t>(0, lo, hi);
+  if (it->is_number_unsigned()) return it->get<uint64_t>() > uint64_t(hi) ? hi : std::max(int64_t(it->get<uint64_t>()), lo);
+  return std::clamp(it->get<int64_t>(), lo, hi);
+}
+
+// One entry, or nothing when a field is missing or of the wrong kind. Trophy ids are positive 32-bit numbers: a
+// larger one would reach the service cut short, naming another trophy.
+std::optional<QueuedUnlock> parseEntry(const nlohmann::json& e) {
+  if (!e.is_object() || !e.contains("username") || !e["username"].is_string() || !e.contains("trophy_id") ||
+      !e["trophy_id"].is_number_integer() || !isInteger(e, "attempts") || !isInteger(e, "not_before"))
+    return std::nullopt;
+  constexpr int64_t kLargestId = std::numeric_limits<int>::max();
+  const int64_t id = clamped(e, "trophy_id", 0, kLargestId + 1);
+  if (id < 1 || id > kLargestId) return std::nullopt;
+  QueuedUnlock u;
+  u.username = e["username"].get<std::string>();
+  u.trophyId = static_cast<int>(id);
+  u.attempts = static_cast<int>(clamped(e, "attempts", 0, kMaxAttempts));
+  u.notBefore = clamped(e, "not_before", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+  return u;
+}
+
+// False when the file as a whole is not a queue; `skipped` counts entries that could not be read.
+bool parseEntries(const std::string& text, std::vector<QueuedUnlock>& out, int& skipped) {
+  const nlohmann::json doc = parseJsonOrDiscarded(text);
+  if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_number_integer() ||
+      doc["format"].get<int64_t>() != kFormat || !doc.contains("unlocks") || !doc["unlocks"].is_array())
     return false;
   for (const auto& e : doc["unlocks"]) {
-    if (!e.is_object() || !e.contains("username") || !e["username"].is_string() || !e.contains("trophy_id") ||
-        !e["trophy_id"].is_number_integer())
-      return false;
-    QueuedUnlock u;
-    u.username = e["username"].get<std::string>();
-    u.trophyId = e["trophy_id"].get<int>();
-    u.attempts = e.value("attempts", 0);
-    u.notBefore = e.value("not_before", int64_t{0});
-    out.push_back(std::move(u));
+    if (auto u = parseEntry(e)) out.push_back(std::move(*u));
+    else ++skipped;
   }
   return true;
 }
@@ -41,8 +72,12 @@ void UnlockQueue::load() {
   if (!std::filesystem::exists(file_, ec)) return;
   const auto text = readWholeFile(file_);
   std::vector<QueuedUnlock> read;
-  if (text && parseEntries(*text, read)) {
+  int skipped = 0;
+  if (text && parseEntries(*text, read, skipped)) {
     entries_ = std::move(read);
+    if (skipped > 0)
+      log::warning("Trophy unlock queue " + file_.string() + ": skipped " + std::to_string(skipped) +
+                   (skipped == 1 ? " entry" : " entries") + " that could not be read.");
     return;
   }
   const auto aside = keepAside(file_);
@@ -67,7 +102,7 @@ void UnlockQueue::postpone(const std::string& username, int trophyId, int64_t no
     entries_.push_back(QueuedUnlock{username, trophyId, 0, now});
     u = &entries_.back();
   }
-  u->attempts += 1;
+  u->attempts = std::min(u->attempts, kMaxAttempts - 1) + 1;
   u->notBefore = now + backoffSeconds(u->attempts);
   save();
 }
@@ -75,7 +110,8 @@ void UnlockQueue::postpone(const std::string& username, int trophyId, int64_t no
 std::vector<QueuedUnlock> UnlockQueue::due(const std::string& username, int64_t now) const {
   std::vector<QueuedUnlock> out;
   for (const QueuedUnlock& u : entries_)
-    if (u.username == username && u.notBefore <= now) out.push_back(u);
+    // A wait longer than any back-off comes from a clock set back or a hand-edited file: retry now.
+    if (u.username == username && (u.notBefore <= now || u.notBefore > now + kLongestBackoff)) out.push_back(u);
   return out;
 }
 

@@ -54,8 +54,9 @@ std::vector<AssetPtr<Material>> materialsOf(const tinygltf::Model& model, const 
 
 // The top of the joints' own hierarchy: bones are looked up by name below it.
 int skeletonRoot(const tinygltf::Skin& skin, const std::vector<int>& parents) {
-  if (skin.skeleton >= 0) return skin.skeleton;
-  if (skin.joints.empty()) return -1;
+  const int count = static_cast<int>(parents.size());
+  if (skin.skeleton >= 0) return skin.skeleton < count ? skin.skeleton : -1;
+  if (skin.joints.empty() || skin.joints.front() < 0 || skin.joints.front() >= count) return -1;
   int root = skin.joints.front();
   auto isJoint = [&](int n) { return std::find(skin.joints.begin(), skin.joints.end(), n) != skin.joints.end(); };
   while (parents[size_t(root)] >= 0 && isJoint(parents[size_t(root)])) root = parents[size_t(root)];

@@ -1,10 +1,11 @@
 #include "engine/render/material.hpp"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
+
+#include "engine/io/json_text.hpp"
 
 namespace ink {
 
@@ -69,9 +70,7 @@ glm::vec2 parsePair(const nlohmann::json& j, const std::string& key) {
 }  // namespace
 
 AssetPtr<Material> loadMaterialFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot open " + file.string());
-  const nlohmann::json j = nlohmann::json::parse(in);
+  const nlohmann::json j = readJson(file);
   if (!j.is_object()) throw std::runtime_error("a material file holds one object");
   auto m = std::make_shared<Material>();
   for (const auto& [key, v] : j.items()) {

@@ -7,7 +7,9 @@
 
 #include "engine/app/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/log/log.hpp"
 #include "engine/math/mathf.hpp"
+#include "engine/render/particle_limits.hpp"
 #include "engine/render/particle_service.hpp"
 
 namespace ink {
@@ -33,7 +35,16 @@ glm::vec3 inBall(std::mt19937& rng) {
 }  // namespace
 
 void ParticleSystem::awake() {
+  enforceLimits();
   if (playOnAwake) play();
+}
+
+void ParticleSystem::enforceLimits() {
+  const std::string changes = clampToLimits(*this);
+  if (changes.empty() || limitsReported_) return;
+  limitsReported_ = true;
+  log::warning("ParticleSystem on '" + gameObject().name() + "' asks for more than a system may have: " + changes +
+               "; using the limits.");
 }
 void ParticleSystem::onEnable() { ParticleService::current().list.add(this, slot_); }
 void ParticleSystem::onDisable() { ParticleService::current().list.remove(slot_); }
@@ -109,18 +120,20 @@ void ParticleSystem::emitOne() {
 
 void ParticleSystem::emitDue(float from, float to) {
   rateCarry_ += rateOverTime * (to - from);
-  int due = static_cast<int>(rateCarry_ + 1e-4f);  // frame deltas summed in floats fall just short of whole counts
-  rateCarry_ -= float(due);
+  // Frame deltas summed in floats fall just short of whole counts; more than can be alive is never owed.
+  int64_t due = static_cast<int64_t>(std::clamp(double(rateCarry_) + 1e-4, 0.0, double(ParticleLimits::kMaxParticles)));
+  rateCarry_ = std::clamp(rateCarry_ - float(due), -1.0f, 1.0f);
   for (const ParticleBurst& b : bursts)
     for (int c = 0; c < std::max(b.cycles, 1); ++c) {
       const float at = b.time + float(c) * b.interval;
       if (at >= from && at < to) due += b.count;
     }
-  emit(due);
+  emit(static_cast<int>(std::min<int64_t>(due, ParticleLimits::kMaxParticles)));
 }
 
 void ParticleSystem::simulate(float dt) {
   if (paused_ || dt <= 0.0f) return;
+  enforceLimits();  // settings may have changed from code since the last step
   glm::vec3 gravity = kGravity * gravityModifier;
   if (simulationSpace == SimulationSpace::Local && gravityModifier != 0.0f)
     gravity = transform().inverseTransformDirection(gravity);
@@ -138,7 +151,7 @@ void ParticleSystem::simulate(float dt) {
   }
   if (isEmitting()) {
     float left = dt;
-    while (left > 0.0f && emitting_) {
+    for (int cycles = 0; left > 0.0f && emitting_ && cycles < ParticleLimits::kMaxCyclesPerStep; ++cycles) {
       const float step = std::min(left, duration - time_);
       emitDue(time_, time_ + step);
       time_ += step;

@@ -1,6 +1,7 @@
 #pragma once
 // CPU particles: emission over time and in bursts from a cone, sphere or box, with start ranges, gravity, and local or
 // world simulation. Each system draws from its own generator seeded from the engine's, so seeded runs repeat exactly.
+// Settings beyond ParticleLimits (engine/render/particle_limits.hpp) are clamped, with one warning per system.
 #include <random>
 #include <vector>
 
@@ -120,6 +121,7 @@ class ParticleSystem : public Behaviour {
   void emitOne();
   void emitDue(float from, float to);
   void ensureSeeded();
+  void enforceLimits();
 
   std::vector<Particle> particles_;
   std::mt19937 rng_;
@@ -131,6 +133,7 @@ class ParticleSystem : public Behaviour {
   float rateCarry_ = 0.0f;      // fractional particles owed by the rate
   uint32_t nextId_ = 0;
   int slot_ = -1;
+  bool limitsReported_ = false;
 };
 
 template <class F>

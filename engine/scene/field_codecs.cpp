@@ -24,6 +24,16 @@ float readFloat(const DataValue& d, LoadContext& ctx) {
   return static_cast<float>(v);
 }
 
+long long readInteger(const DataValue& d, LoadContext& ctx, long long lo, long long hi) {
+  if (!d.isInteger()) failKind(d, ctx, "an integer");
+  const nlohmann::json& j = d.json();
+  const bool above = j.is_number_unsigned() ? j.get<unsigned long long>() > static_cast<unsigned long long>(hi)
+                                            : j.get<long long>() > hi;
+  if (above || (!j.is_number_unsigned() && j.get<long long>() < lo))
+    ctx.fail("expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " + j.dump());
+  return j.get<long long>();
+}
+
 void readFloats(const DataValue& d, LoadContext& ctx, float* out, int count, const char* expected) {
   if (!d.isArray() || d.size() != static_cast<size_t>(count)) failKind(d, ctx, expected);
   for (int i = 0; i < count; ++i) out[i] = readFloat(d.at(static_cast<size_t>(i)), ctx);

@@ -1,6 +1,7 @@
 #pragma once
 // How each kind of field value is read from a file and copied between objects.
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -37,6 +38,8 @@ struct EnumNames;
 namespace detail {
 [[noreturn]] void failKind(const DataValue& d, LoadContext& ctx, const char* expected);
 float readFloat(const DataValue& d, LoadContext& ctx);
+// A whole number within [lo, hi]; anything else fails naming the range.
+long long readInteger(const DataValue& d, LoadContext& ctx, long long lo, long long hi);
 void readFloats(const DataValue& d, LoadContext& ctx, float* out, int count, const char* expected);
 glm::vec4 readColor(const DataValue& d, LoadContext& ctx);
 glm::quat readRotation(const DataValue& d, LoadContext& ctx);
@@ -60,8 +63,10 @@ struct FieldCodec<T> {
       if (!d.isBool()) detail::failKind(d, ctx, "a boolean");
       v = d.asBool();
     } else if constexpr (std::is_integral_v<T>) {
-      if (!d.isInteger()) detail::failKind(d, ctx, "an integer");
-      v = static_cast<T>(d.asInteger());
+      constexpr long long hi = std::numeric_limits<T>::max() > std::numeric_limits<long long>::max()
+                                   ? std::numeric_limits<long long>::max()
+                                   : static_cast<long long>(std::numeric_limits<T>::max());
+      v = static_cast<T>(detail::readInteger(d, ctx, std::numeric_limits<T>::min(), hi));
     } else {
       v = static_cast<T>(detail::readFloat(d, ctx));
     }
@@ -83,8 +88,14 @@ template <class E>
 struct FieldCodec<E> {
   static void read(E& v, const DataValue& d, LoadContext& ctx) {
     if (d.isInteger()) {
-      v = static_cast<E>(d.asInteger());
-      return;
+      // Only a member's value: any other would be an enumeration value no code expects.
+      const long long given = d.asInteger();
+      for (const auto& [n, e] : EnumNames<E>::values)
+        if (static_cast<long long>(e) == given) {
+          v = e;
+          return;
+        }
+      ctx.fail("no enumeration member has the value " + std::to_string(given));
     }
     if (!d.isString()) detail::failKind(d, ctx, "an enumeration name");
     const std::string name = d.asString();

@@ -1,12 +1,12 @@
 #include "engine/scene/scene_loader.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/app/engine.hpp"
 #include "engine/core/world.hpp"
+#include "engine/io/atomic_file.hpp"
+#include "engine/io/json_text.hpp"
+#include "engine/log/printable.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/cloner.hpp"
 #include "engine/scene/component_registry.hpp"
@@ -19,13 +19,11 @@ namespace ink {
 using nlohmann::json;
 
 json readJsonFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(path + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
+  const auto text = readWholeFile(path);
+  if (!text) throw LoadError(path + ": cannot be read");
   try {
-    return json::parse(buffer.str());
-  } catch (const json::parse_error& e) {
+    return parseJson(*text);
+  } catch (const std::exception& e) {
     throw LoadError(path + ": malformed JSON: " + e.what());
   }
 }
@@ -36,31 +34,39 @@ SceneLoader::SceneLoader(World& world, Scene* scene, std::string file)
 SceneLoader::~SceneLoader() = default;
 
 std::vector<GameObject*> SceneLoader::buildScene(const json& document) {
-  try {
+  guarded([&] {
     if (!document.is_object()) ctx_->fail("a scene file holds an object with an \"objects\" list");
     auto objects = document.find("objects");
     if (objects != document.end()) {
       if (!objects->is_array()) ctx_->fail("\"objects\" must be a list");
-      for (const json& o : *objects) roots_.push_back(&buildObject(o, nullptr));
+      for (const json& o : *objects) roots_.push_back(&buildObject(o, nullptr, 1));
     }
     resolveReferences();
-  } catch (...) {
-    discard();
-    throw;
-  }
+  });
   return roots_;
 }
 
 GameObject& SceneLoader::buildTemplate(const json& document) {
-  try {
+  guarded([&] {
     if (!document.is_object()) ctx_->fail("a template file holds one object");
-    roots_.push_back(&buildObject(document, nullptr));
+    roots_.push_back(&buildObject(document, nullptr, 1));
     resolveReferences();
-  } catch (...) {
+  });
+  return *roots_.front();
+}
+
+void SceneLoader::guarded(const std::function<void()>& build) {
+  try {
+    build();
+  } catch (const LoadError&) {
     discard();
     throw;
+  } catch (const std::exception& e) {
+    // A value of an unexpected kind deep in a reader: still one error saying where.
+    const std::string where = ctx_->where();
+    discard();
+    throw LoadError(where + ": " + printable(e.what()));
   }
-  return *roots_.front();
 }
 
 void SceneLoader::discard() {
@@ -78,7 +84,9 @@ bool isObjectKey(const std::string& key) {
 }
 }  // namespace
 
-GameObject& SceneLoader::buildObject(const json& data, GameObject* parent) {
+GameObject& SceneLoader::buildObject(const json& data, GameObject* parent, int depth) {
+  if (depth > kMaxObjectDepth)
+    throw LoadError(file_ + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
   if (!data.is_object()) ctx_->fail("an object entry must be a JSON object");
   const bool instance = data.contains("template");
   GameObject* made = nullptr;
@@ -103,7 +111,7 @@ GameObject& SceneLoader::buildObject(const json& data, GameObject* parent) {
   applyCommon(object, data);
   if (auto children = data.find("children"); children != data.end()) {
     if (!children->is_array()) ctx_->fail("\"children\" must be a list");
-    for (const json& c : *children) buildObject(c, &object);
+    for (const json& c : *children) buildObject(c, &object, depth + 1);
   }
   if (!parent) roots_.pop_back();
   ctx_->popObject();

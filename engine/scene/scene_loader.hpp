@@ -9,7 +9,9 @@
 //                    "position": [1, 0, 0], "components": [ { "type": "PlayerController", "m_Speed": 3 } ] } ] }
 //
 // A template file holds one such object. References name objects of the same file by path from a top-level object
-// ("Room/Lamp") or by id ("#door"). Any error aborts the whole load: nothing built is kept.
+// ("Room/Lamp") or by id ("#door"). Objects nest at most kMaxObjectDepth levels. Any error aborts the whole load:
+// nothing built is kept.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ class Scene;
 class World;
 class LoadContext;
 
+inline constexpr int kMaxObjectDepth = 256;
+
 class SceneLoader {
  public:
   // `scene` null builds template objects (no lifecycle, in no scene).
@@ -35,7 +39,9 @@ class SceneLoader {
   GameObject& buildTemplate(const nlohmann::json& document);
 
  private:
-  GameObject& buildObject(const nlohmann::json& data, GameObject* parent);
+  // Runs `build`; on any error frees what was built and throws one LoadError saying where.
+  void guarded(const std::function<void()>& build);
+  GameObject& buildObject(const nlohmann::json& data, GameObject* parent, int depth);
   void applyCommon(GameObject& object, const nlohmann::json& data);
   void readComponents(GameObject& object, const nlohmann::json& list, bool overrides);
   void resolveReferences();

@@ -8,6 +8,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/app/engine.hpp"
+#include "engine/io/json_text.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 
@@ -44,7 +45,7 @@ glm::vec4 vec4Of(const nlohmann::json& j, const char* what) {
 }  // namespace
 
 std::vector<std::shared_ptr<Sprite>> readSpriteSheet(const std::string& text, const std::shared_ptr<Texture>& texture) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json doc = parseJsonOrDiscarded(text);
   if (doc.is_discarded()) throw std::runtime_error("sprite sheet is not valid JSON");
   const auto sprites = doc.find("sprites");
   if (sprites == doc.end() || !sprites->is_array()) throw std::runtime_error("sprite sheet needs a \"sprites\" list");

@@ -6,6 +6,7 @@
 
 #include <sndfile.h>
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include "tools/toolkit/output_file.hpp"
 
@@ -29,7 +30,8 @@ struct VorbisEncoder {
   vorbis_block block;
   ogg_stream_state stream;
 
-  VorbisEncoder(int channels, int rate, float quality) {
+  VorbisEncoder(int channels, int rate, const EncodeSettings& settings) {
+    const float quality = settings.oggQuality;
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) {
       vorbis_info_clear(&info);
@@ -38,6 +40,7 @@ struct VorbisEncoder {
     }
     vorbis_comment_init(&comment);
     vorbis_comment_add_tag(&comment, "ENCODER", "inktide tools");
+    for (const auto& [name, value] : settings.comments) vorbis_comment_add_tag(&comment, name.c_str(), value.c_str());
     vorbis_analysis_init(&dsp, &info);
     vorbis_block_init(&dsp, &block);
     ogg_stream_init(&stream, kOggSerial);
@@ -77,8 +80,8 @@ struct VorbisEncoder {
   }
 };
 
-std::string encodeOgg(const AudioBuffer& audio, float quality) {
-  VorbisEncoder enc(audio.channels, audio.sampleRate, quality);
+std::string encodeOgg(const AudioBuffer& audio, const EncodeSettings& settings) {
+  VorbisEncoder enc(audio.channels, audio.sampleRate, settings);
   std::string out;
   enc.writeHeaders(out);
   const size_t frames = audio.frames();
@@ -149,7 +152,7 @@ AudioFormat formatForPath(const std::filesystem::path& path) {
 
 std::string encodeAudio(const AudioBuffer& audio, const EncodeSettings& settings) {
   if (audio.channels < 1 || audio.channels > 2) throw std::runtime_error("only mono or stereo audio can be written");
-  return settings.format == AudioFormat::Ogg ? encodeOgg(audio, settings.oggQuality) : encodeWav(audio);
+  return settings.format == AudioFormat::Ogg ? encodeOgg(audio, settings) : encodeWav(audio);
 }
 
 bool writeAudioFile(const std::filesystem::path& path, const AudioBuffer& audio, const EncodeSettings& settings) {
@@ -168,6 +171,21 @@ AudioBuffer readAudioFile(const std::filesystem::path& path) {
   sf_close(sf);
   audio.samples.resize(static_cast<size_t>(got) * static_cast<size_t>(audio.channels));
   return audio;
+}
+
+std::vector<std::pair<std::string, std::string>> readOggComments(const std::filesystem::path& path) {
+  OggVorbis_File file;
+  if (ov_fopen(path.c_str(), &file) != 0) throw std::runtime_error(path.string() + ": not an Ogg Vorbis file");
+  std::vector<std::pair<std::string, std::string>> out;
+  if (const vorbis_comment* comment = ov_comment(&file, -1)) {
+    for (int i = 0; i < comment->comments; ++i) {
+      const std::string entry(comment->user_comments[i], static_cast<size_t>(comment->comment_lengths[i]));
+      const auto equals = entry.find('=');
+      out.emplace_back(entry.substr(0, equals), equals == std::string::npos ? "" : entry.substr(equals + 1));
+    }
+  }
+  ov_clear(&file);
+  return out;
 }
 
 }  // namespace ink::tools

@@ -3,6 +3,8 @@
 // serial number is fixed), so regenerating unchanged recipes leaves committed files untouched.
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/toolkit/audio_buffer.hpp"
 
@@ -13,6 +15,8 @@ enum class AudioFormat { Ogg, Wav };
 struct EncodeSettings {
   AudioFormat format = AudioFormat::Ogg;
   float oggQuality = 0.3f;  // Vorbis VBR quality in [-0.1, 1]; 0.3 is oggenc's "-q 3"
+  // Vorbis comments (name, value) an Ogg file carries after ENCODER; WAV files carry none.
+  std::vector<std::pair<std::string, std::string>> comments;
 };
 
 // The encoded file contents; throws std::runtime_error when the encoder refuses the settings.
@@ -22,6 +26,8 @@ std::string encodeAudio(const AudioBuffer& audio, const EncodeSettings& settings
 bool writeAudioFile(const std::filesystem::path& path, const AudioBuffer& audio, const EncodeSettings& settings);
 // Reads any file libsndfile understands (WAV, OGG, ...) into float samples; throws std::runtime_error on failure.
 AudioBuffer readAudioFile(const std::filesystem::path& path);
+// The Vorbis comments of an Ogg file, in file order; throws std::runtime_error when it is no Ogg Vorbis file.
+std::vector<std::pair<std::string, std::string>> readOggComments(const std::filesystem::path& path);
 // Ogg for ".ogg", WAV for ".wav"; throws for anything else.
 AudioFormat formatForPath(const std::filesystem::path& path);
 

@@ -1,11 +1,11 @@
-// voicegen: speaks a table of lines with espeak-ng and writes each as OGG Vorbis (or WAV) under content/.
-// With --out, the files go to that folder instead of the table's output folder.
+// voicegen: speaks tables of lines with espeak-ng and writes each as OGG Vorbis (or WAV) under content/. Lines that
+// "say" a text table's words find the tables in <content>/text. With --out, the files go to that folder instead.
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "tools/toolkit/audio_writer.hpp"
 #include "tools/toolkit/tool_cli.hpp"
+#include "tools/voicegen/loudspeaker_effect.hpp"
 #include "tools/voicegen/speech_synth.hpp"
 #include "tools/voicegen/tape_effect.hpp"
 #include "tools/voicegen/voice_table.hpp"
@@ -14,7 +14,7 @@ namespace {
 
 using namespace ink::tools;
 
-// The hiss differs per line but never between runs.
+// The hiss and crackle differ per line but never between runs.
 uint64_t seedForKey(const std::string& key) {
   uint64_t h = 1469598103934665603ull;
   for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
@@ -27,17 +27,27 @@ std::string seconds(const AudioBuffer& audio) {
   return text;
 }
 
+AudioBuffer voiceLine(const VoiceLine& line) {
+  AudioBuffer audio = speakLine(line);
+  if (line.effect == VoiceEffect::Tape) applyTapeEffect(audio, seedForKey(line.key));
+  if (line.effect == VoiceEffect::Loudspeaker) applyLoudspeakerEffect(audio, seedForKey(line.key));
+  padAndNormalize(audio, line.padding, line.normalize);
+  return audio;
+}
+
 std::string voiceTable(const RecipeDocument& doc, const ToolArgs& args) {
-  const VoiceTable table = parseVoiceTable(doc.root());
+  const auto textFolder = args.contentDir / "text";
+  const TextLibrary texts = std::filesystem::is_directory(textFolder) ? TextLibrary::loadFolder(textFolder) : TextLibrary();
+  const VoiceTable table = parseVoiceTable(doc.root(), &texts);
   const std::filesystem::path folder = args.out ? *args.out : args.contentDir / table.outputFolder;
   const char* ext = table.encode.format == AudioFormat::Ogg ? ".ogg" : ".wav";
   std::string report;
   for (const VoiceLine& line : table.lines) {
-    AudioBuffer audio = speakLine(line);
-    if (line.effect == VoiceEffect::Tape) applyTapeEffect(audio, seedForKey(line.key));
-    padAndNormalize(audio, line.padding, line.normalize);
+    EncodeSettings encode = table.encode;
+    encode.comments.emplace_back("TEXT", line.words);  // lets a test see which words a committed clip speaks
+    const AudioBuffer audio = voiceLine(line);
     const auto file = folder / (line.key + ext);
-    const bool changed = writeAudioFile(file, audio, table.encode);
+    const bool changed = writeAudioFile(file, audio, encode);
     if (!report.empty()) report += '\n';
     report += changed ? "wrote " : "unchanged ";
     report += file.string() + " (" + seconds(audio) + " s)";
@@ -48,5 +58,5 @@ std::string voiceTable(const RecipeDocument& doc, const ToolArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return runTool(argc, argv, "voicegen", "Voices a table of lines with espeak-ng.", voiceTable);
+  return runTool(argc, argv, "voicegen", "Voices tables of lines with espeak-ng.", voiceTable);
 }

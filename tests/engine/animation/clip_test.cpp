@@ -73,6 +73,16 @@ TEST_F(Clips, EventsFireOncePerLoopEvenWhenAFrameJumpsPastThem) {
   EXPECT_EQ(l.wakes, 9);
 }
 
+TEST_F(Clips, AStepSpanningThousandsOfLoopsFiresOnlyTheLatestPasses) {
+  writeClip("Flutter", 0.001f, true, R"(, "events": [{"time": 0, "function": "PlayWake"}])");
+  Animator& a = single("Flutter");
+  Listener& l = a.gameObject().addComponent<Listener>();
+  frames(1);
+  l.wakes = 0;
+  a.evaluate(1.0f);  // a thousand loops in one step
+  EXPECT_EQ(l.wakes, 64);
+}
+
 TEST_F(Clips, AnEventWithoutReceiverIsLoggedOnceAndANonLoopingClipFiresOnce) {
   writeClip("Finale", 0.5f, false, R"(, "events": [{"time": 0.5, "function": "GameFinale"}, {"time": 0.2, "function": "PlayWake"}])");
   Animator& a = single("Finale");
@@ -175,6 +185,20 @@ TEST_F(Clips, ClipFilesAreCheckedWhenLoaded) {
   writeContent("Animations/Typo.anim", R"({"curves": [{"property": "localPositon.x", "keys": [[0, 0]]}]})");
   EXPECT_EQ(engine->resources().load<AnimationClip>("Animations/Typo"), nullptr);
   EXPECT_TRUE(log.contains("unknown transform property 'localPositon.x'"));
+  const std::pair<const char*, const char*> bad[] = {
+      {R"({"length": 1e-7, "loop": true})", "a clip's length must be at least 1 ms (or 0)"},
+      {R"({"length": 1e-30, "loop": true})", "a clip's length must be at least 1 ms (or 0)"},
+      {R"({"length": 1e300})", "a clip's length is out of range"},
+      {R"({"curves": [{"property": "localPosition.x", "keys": [[0, 0], [1e-9, 1]]}]})", "at least 1 ms"},
+      {R"({"events": [{"time": 0, "function": "F", "int": 1e30}]})", "an event's int must be a whole number"},
+  };
+  int n = 0;
+  for (const auto& [text, fault] : bad) {
+    const std::string path = "Animations/Bad" + std::to_string(++n);
+    writeContent(path + ".anim", text);
+    EXPECT_EQ(engine->resources().load<AnimationClip>(path), nullptr) << text;
+    EXPECT_TRUE(log.contains(fault)) << text;
+  }
   writeClip("Plain", 2.0f, false);
   auto clip = engine->resources().load<AnimationClip>("Animations/Plain");
   ASSERT_TRUE(clip);

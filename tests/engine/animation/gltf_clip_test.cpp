@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,24 @@ TEST_F(GltfClips, AMissingModelClipIsAControllerError) {
   writeContent("Animators/Lost.controller", R"({"states": [{"name": "A", "clip": "Models/Nothing#Walk"}]})");
   EXPECT_EQ(engine->resources().load<AnimatorController>("Animators/Lost"), nullptr);
   EXPECT_TRUE(log.contains("clip 'Models/Nothing#Walk' not found"));
+}
+
+// Files a fuzzer made: a sampler count that wraps the size arithmetic, and key times at an odd offset.
+TEST_F(GltfClips, AHostileAnimationIsOneErrorNamingTheFileAndTheFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"heap-overflow-write-clip-count-wrap.gltf", "animation output accessor holds 4611686018427387905 elements"},
+      {"misaligned-float-gltf_clips-26.glb", "animation output accessor is not aligned to its component size"},
+  };
+  const auto corpus = std::filesystem::path(INKTIDE_SOURCE_DIR) / "fuzz" / "regressions" / "gltf";
+  for (const auto& [file, fault] : cases) {
+    SCOPED_TRACE(file);
+    log.clear();
+    writeContent("Models/" + std::string(file), *readText(corpus / file));
+    EXPECT_EQ(engine->resources().loadAny("Models/" + std::filesystem::path(file).stem().string()), nullptr);
+    ASSERT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains(file));
+    EXPECT_TRUE(log.contains(fault)) << log.entries()[0].text;
+  }
 }
 
 }  // namespace

@@ -90,16 +90,57 @@ TEST(UnlockQueue, KeepsEntriesAcrossLoadsWithADoublingBackoff) {
   EXPECT_EQ(again.entries().size(), 1u);
 }
 
-TEST(UnlockQueue, SetsACorruptFileAsideAndStartsEmpty) {
+TEST(UnlockQueue, SetsAFileThatIsNotAQueueAsideAndStartsEmpty) {
+  for (const char* text : {R"({"format":1,"unlocks":[)", R"({"format": "1", "unlocks": []})",
+                           R"({"format": 2, "unlocks": []})", R"({"format": 1, "unlocks": {}})", "[]"}) {
+    SCOPED_TRACE(text);
+    test::TempDir dir;
+    const auto file = dir.path() / "queue.json";
+    std::ofstream(file) << text;
+    LogCapture log;
+    UnlockQueue q(file);
+    q.load();
+    EXPECT_TRUE(q.entries().empty());
+    EXPECT_EQ(log.count("unreadable"), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "queue.json.corrupt-1"));
+  }
+}
+
+TEST(UnlockQueue, SkipsEntriesItCannotReadWithOneWarningAndKeepsTheRest) {
   test::TempDir dir;
   const auto file = dir.path() / "queue.json";
-  std::ofstream(file) << R"({"format":1,"unlocks":[{"username":"a"}]})";
+  std::ofstream(file) << R"({"format": 1, "unlocks": [
+    {"username": "ann", "trophy_id": 7, "attempts": 1, "not_before": 5},
+    {"username": "ann", "trophy_id": 8, "attempts": "x"},
+    {"username": "ann", "trophy_id": 8, "attempts": null},
+    {"username": "ann", "trophy_id": 8, "not_before": "soon"},
+    {"username": "ann"},
+    {"username": 5, "trophy_id": 8},
+    {"username": "ann", "trophy_id": 99999999999},
+    {"username": "ann", "trophy_id": 0}]})";
   LogCapture log;
   UnlockQueue q(file);
   q.load();
-  EXPECT_TRUE(q.entries().empty());
-  EXPECT_TRUE(log.contains("unreadable"));
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "queue.json.corrupt-1"));
+  ASSERT_EQ(q.entries().size(), 1u);
+  EXPECT_EQ(q.entries()[0].trophyId, 7);
+  EXPECT_EQ(log.count("skipped 7 entries"), 1);
+  EXPECT_EQ(log.entries().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "queue.json.corrupt-1"));
+}
+
+TEST(UnlockQueue, ClampsHugeCountsAndWaits) {
+  test::TempDir dir;
+  const auto file = dir.path() / "queue.json";
+  std::ofstream(file) << R"({"format": 1, "unlocks": [
+    {"username": "ann", "trophy_id": 7, "attempts": 2147483647, "not_before": 9000000000000000000}]})";
+  UnlockQueue q(file);
+  q.load();
+  ASSERT_EQ(q.entries().size(), 1u);
+  // A wait beyond the longest back-off is a clock set back or an edited file: the unlock is tried again.
+  EXPECT_EQ(q.due("ann", 100).size(), 1u);
+  q.postpone("ann", 7, 100);
+  EXPECT_GT(q.entries()[0].attempts, 0);
+  EXPECT_EQ(q.entries()[0].notBefore, 100 + 24 * 60 * 60);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -226,6 +227,27 @@ TEST_F(RenderAssets, ABrokenGltfIsReportedOnce) {
   EXPECT_EQ(engine->resources().load<Mesh>("Models/Bad"), nullptr);
   EXPECT_EQ(engine->resources().load<Mesh>("Models/Bad"), nullptr);
   EXPECT_EQ(log.count(LogLevel::Error), 1);
+}
+
+// Files a fuzzer made: counts that wrap the bounds arithmetic, misaligned data, joints and indices stored as floats.
+TEST_F(RenderAssets, AHostileModelIsOneErrorNamingTheFileAndTheFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"heap-overflow-read-accessor-count-wrap.gltf", "POSITION accessor holds 4611686018427387905 elements, more than"},
+      {"heap-overflow-read-bindmatrix-count-wrap.gltf", "inverse bind matrices accessor holds"},
+      {"misaligned-u16-gltf_loader-42.glb", "accessor is not aligned to its component size"},
+      {"float-to-int-joints-gltf_loader-81.glb", "JOINTS_0 accessor has a type or component type glTF does not allow"},
+  };
+  const auto corpus = std::filesystem::path(INKTIDE_SOURCE_DIR) / "fuzz" / "regressions" / "gltf";
+  for (const auto& [file, fault] : cases) {
+    SCOPED_TRACE(file);
+    log.clear();
+    const std::string name = std::filesystem::path(file).stem().string();
+    writeContent("Models/" + std::string(file), *readText(corpus / file));
+    EXPECT_EQ(engine->resources().load<Mesh>("Models/" + name), nullptr);
+    ASSERT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains(file));
+    EXPECT_TRUE(log.contains(fault)) << log.entries()[0].text;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/particle_limits.hpp"
 #include "engine/render/particle_system.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
@@ -37,6 +38,27 @@ TEST_F(Particles, RateAndBurstsEmitExactCountsAndParticlesDieAtTheirLifetime) {
   frames(20);
   EXPECT_EQ(burst.particleCount(), 0);
   EXPECT_EQ(rate.particleCount(), 30);
+}
+
+// Settings a damaged scene file could hold would take gigabytes or hang the frame.
+TEST_F(Particles, SettingsBeyondTheLimitsAreClampedWithOneWarning) {
+  ParticleSystem& flood = makeSystem("Flood");
+  flood.maxParticles = 2147483647;
+  flood.rateOverTime = 1e9f;
+  flood.startLifetime = {1e30f, 1e30f};
+  flood.bursts = {{0.0f, 2000000000, 1000000, 0.0f}};
+  ParticleSystem& flicker = makeSystem("Flicker");
+  flicker.duration = 1e-30f;
+  frames(3);
+  EXPECT_EQ(flood.particleCount(), ParticleLimits::kMaxParticles);
+  EXPECT_EQ(flood.maxParticles, ParticleLimits::kMaxParticles);
+  EXPECT_EQ(log.count("ParticleSystem on 'Flood' asks for more than a system may have: maxParticles 2147483647 "
+                      "(allowed 0 to 100000), rateOverTime 1e+09 (allowed 0 to 100000), bursts[0].count 2000000000 "
+                      "(allowed 0 to 100000), bursts[0].cycles 1000000 (allowed 0 to 1000); using the limits."),
+            1);
+  EXPECT_EQ(log.count("ParticleSystem on 'Flicker' asks for more than a system may have: duration 1e-30 (at least 0.001)"), 1);
+  EXPECT_GT(flicker.particleCount(), 0);
+  EXPECT_EQ(log.count(LogLevel::Warning), 2);
 }
 
 TEST_F(Particles, StopLetsLiveParticlesFinishAndClearRemovesThem) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/template.hpp"
 #include "tests/engine/scene/sample_components.hpp"
@@ -80,9 +81,17 @@ TEST_F(SceneLoading, ALayerMaskCanNameTheLayersItLeavesOut) {
 
 struct BadFile {
   const char* what;
-  const char* text;
+  std::string text;
   std::vector<std::string> mentions;
 };
+
+// `depth` objects, each the only child of the one before.
+std::string nestedObjects(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i) text += i + 1 < depth ? R"({"name": "A", "children": [)" : R"({"name": "A"})";
+  for (int i = 1; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
 
 TEST_F(SceneLoading, ABadFileFailsWithOneClearErrorAndLeavesTheRunningSceneAlone) {
   writeContent("Scenes/Good.scene", R"({"objects": [{"name": "Survivor"}]})");
@@ -109,6 +118,17 @@ TEST_F(SceneLoading, ABadFileFailsWithOneClearErrorAndLeavesTheRunningSceneAlone
        R"({"objects": [{"name": "A", "components": [{"type": "Everything", "m_Mask": {"except": [], "also": 1}}]}]})",
        {"field 'm_Mask'", "except"}},
       {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", {"unknown key 'colour'"}},
+      {"number too large for any type", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
+       {"Bad.scene", "malformed JSON", "number overflow parsing '1e400' at line 1, column 45"}},
+      {"name of the wrong kind", R"({"objects": [{"name": "A", "children": [{"name": 3}]}]})",
+       {"Bad.scene", "'A'", "must be string"}},
+      {"integer out of range", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "m_Count": 99999999999}]}]})",
+       {"field 'm_Count'", "expected an integer from -2147483648 to 2147483647"}},
+      {"enum value of no member", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "m_Surface": 7}]}]})",
+       {"field 'm_Surface'", "no enumeration member has the value 7"}},
+      {"objects nested too deeply", nestedObjects(kMaxObjectDepth + 1), {"Bad.scene", "nest deeper than 256 levels"}},
+      {"values nested too deeply", std::string(50000, '[') + std::string(50000, ']'),
+       {"Bad.scene", "nest deeper than 1000 levels"}},
   };
   for (const BadFile& c : cases) {
     log.clear();
@@ -121,6 +141,12 @@ TEST_F(SceneLoading, ABadFileFailsWithOneClearErrorAndLeavesTheRunningSceneAlone
     EXPECT_EQ(engine->scenes().activeScene().name(), "Good") << c.what;
     EXPECT_EQ(engine->world().objectCount(), 1u) << c.what;  // nothing half-built stays
   }
+}
+
+TEST_F(SceneLoading, ObjectsNestUpToTheDepthLimit) {
+  writeContent("Scenes/Deep.scene", nestedObjects(kMaxObjectDepth));
+  engine->scenes().loadSceneImmediately("Deep");
+  EXPECT_EQ(engine->world().objectCount(), size_t(kMaxObjectDepth));
 }
 
 TEST_F(SceneLoading, TemplatesLoadOnceAndInstancesTakeOverrides) {

@@ -71,8 +71,20 @@ TEST_F(AudioWriterTest, RewritingTheSameBytesLeavesTheFileAlone) {
   EXPECT_TRUE(writeOutputFile(file, "abd"));
 }
 
+TEST_F(AudioWriterTest, OggCarriesItsCommentsWordForWord) {
+  EncodeSettings settings;
+  settings.comments = {{"TEXT", "Two lines,\nthe second \"quoted\" = fine.\r\n\r\nAnd a paragraph."}, {"EMPTY", ""}};
+  writeAudioFile(dir_ / "c.ogg", tone(22050, 1, 500), settings);
+  const auto comments = readOggComments(dir_ / "c.ogg");
+  ASSERT_EQ(comments.size(), 3u);
+  EXPECT_EQ(comments[0].first, "ENCODER");
+  EXPECT_EQ(comments[1], settings.comments[0]);
+  EXPECT_EQ(comments[2], settings.comments[1]);
+}
+
 TEST_F(AudioWriterTest, BadInputIsAnErrorNotACrash) {
   EXPECT_THROW(formatForPath("x.mp3"), std::runtime_error);
+  EXPECT_THROW(readOggComments(dir_ / "missing.ogg"), std::runtime_error);
   EXPECT_THROW(readAudioFile(dir_ / "missing.ogg"), std::runtime_error);
   AudioBuffer six = tone(44100, 1, 10);
   six.channels = 6;

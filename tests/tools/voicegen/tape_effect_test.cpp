@@ -3,24 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
+
+#include "tests/tools/voicegen/test_signals.hpp"
 
 namespace ink::tools {
 namespace {
 
-AudioBuffer sine(double hz, double seconds = 0.5) {
-  AudioBuffer a;
-  a.sampleRate = 22050;
-  a.resize(static_cast<size_t>(seconds * a.sampleRate));
-  for (size_t i = 0; i < a.frames(); ++i) a.at(i, 0) = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * hz * i / 22050));
-  return a;
-}
+using test::settledRms;
 
-double rms(const AudioBuffer& a) {
-  double sum = 0;
-  for (size_t i = a.frames() / 4; i < a.frames(); ++i) sum += a.at(i, 0) * a.at(i, 0);  // past the filters' settling
-  return std::sqrt(sum / (a.frames() - a.frames() / 4));
-}
+AudioBuffer sine(double hz, double seconds = 0.5) { return test::sine(hz, seconds, 0.5); }
+double rms(const AudioBuffer& a) { return settledRms(a, a.frames()); }
 
 TEST(TapeEffect, PassesTheVoiceBandAndCutsBelowAndAbove) {
   AudioBuffer low = sine(60), mid = sine(1000), high = sine(9000);
