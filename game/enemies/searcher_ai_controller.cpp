@@ -58,25 +58,18 @@ void SearcherAiController::PlayIdleCry() {
 
 void SearcherAiController::HandleVocalOnComplete(AudioObject& sender, const QEL::Core::EventArgs&) {
   sender.OnComplete.Remove(this, &SearcherAiController::HandleVocalOnComplete);
-  if (m_VocalAudioObject.Is(sender)) {
-    m_VocalAudioObject.Clear();
-    m_VocalAudioObject.Reset();
-  }
+  if (m_VocalAudioObject.Is(sender)) ClearCry(m_VocalAudioObject);
 }
 
 void SearcherAiController::HandleAttackVocalOnComplete(AudioObject& sender, const QEL::Core::EventArgs&) {
   sender.OnComplete.Remove(this, &SearcherAiController::HandleAttackVocalOnComplete);
-  if (m_AttackVocalAudioObject.Is(sender)) {
-    m_AttackVocalAudioObject.Clear();
-    m_AttackVocalAudioObject.Reset();
-  }
+  if (m_AttackVocalAudioObject.Is(sender)) ClearCry(m_AttackVocalAudioObject);
 }
 
-void SearcherAiController::ClearCries() {
-  for (AudioObjectHandle* cry : {&m_VocalAudioObject, &m_AttackVocalAudioObject}) {
-    cry->Clear();  // silences it and detaches it, so it is not destroyed with the Searcher
-    cry->Reset();
-  }
+// Silences the cry and detaches it, so it is not destroyed with the Searcher, and forgets it.
+void SearcherAiController::ClearCry(AudioObjectHandle& cry) {
+  cry.Clear();
+  cry.Reset();
 }
 
 void SearcherAiController::update() {
@@ -123,8 +116,7 @@ void SearcherAiController::Die(SearcherRemains::Ending ending) {
   if (m_Remains && m_Model) SearcherRemains::Leave(*m_Remains, m_Model->transform(), ending);
   if (m_Model) m_Model->setActive(false);
   if (m_CharacterController) m_CharacterController->setEnabled(false);
-  m_AttackVocalAudioObject.Clear();
-  m_AttackVocalAudioObject.Reset();
+  ClearCry(m_AttackVocalAudioObject);
   PlayAudio(m_HurtClips, nullptr);  // not attached: it plays out where the Searcher died
   GetInkParticles(3.0f);
   QELExtensions::Send(OnDeath, *this);
@@ -132,7 +124,8 @@ void SearcherAiController::Die(SearcherRemains::Ending ending) {
 }
 
 void SearcherAiController::OnDisposed() {
-  ClearCries();
+  ClearCry(m_VocalAudioObject);
+  ClearCry(m_AttackVocalAudioObject);
   OnDeath.Clear();
   OnHidden.Clear();
   m_GenericClips.clear();

@@ -99,7 +99,7 @@ class SearcherAiController : public QEL::Core::QELBehaviour, public ink::Control
   void PlayIdleCry();
   void HandleVocalOnComplete(AudioObject& sender, const QEL::Core::EventArgs& args);
   void HandleAttackVocalOnComplete(AudioObject& sender, const QEL::Core::EventArgs& args);
-  void ClearCries();
+  static void ClearCry(AudioObjectHandle& cry);
   void Die(SearcherRemains::Ending ending);
   ink::Routine Sink();
   bool FindTarget();

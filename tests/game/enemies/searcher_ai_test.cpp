@@ -226,9 +226,9 @@ TEST_F(EnemiesTest, ItLeavesASplatEveryFewTenthsThatGrowsThenShrinksAway) {
   EXPECT_FALSE(first->activeSelf());
 }
 
-class UWallTest : public EnemiesTest {
+// A U of walls round the player, open away from the Searcher, which stands beyond the closed side.
+class UWallTest : public EnemiesTest, public ::testing::WithParamInterface<bool> {
  protected:
-  // A U of walls round the player, open away from the Searcher, which stands beyond the closed side.
   void SetUp() override {
     EnemiesTest::SetUp();
     wall(0, kPlayer.z + 2.0f, {7, 3, 0.3f});
@@ -237,26 +237,21 @@ class UWallTest : public EnemiesTest {
   }
 };
 
-TEST_F(UWallTest, WithANavigationMeshItWalksRoundAndArrives) {
-  rebake();
+TEST_P(UWallTest, WithANavigationMeshItWalksRoundAndArrivesWithoutOneItSinks) {
+  const bool navigation = GetParam();
+  if (navigation)
+    rebake();
+  else
+    dropNavigation();
   SearcherAiController& s = searcher(0, kPlayer.z + 7.0f);
   EventLog<SearcherAiController> deaths, hides;
   deaths.Watch(s.OnDeath);
   hides.Watch(s.OnHidden);
   ASSERT_TRUE(stepsUntil([&] { return deaths.count() + hides.count() > 0; }, 400));
-  EXPECT_EQ(deaths.count(), 1);
-  EXPECT_EQ(borders(), 1);
+  EXPECT_EQ(deaths.count(), navigation ? 1 : 0);
+  EXPECT_EQ(hides.count(), navigation ? 0 : 1);
+  EXPECT_EQ(borders(), navigation ? 1 : 0);
 }
-
-TEST_F(UWallTest, WithoutOneItSinksAgainstTheWall) {
-  dropNavigation();
-  SearcherAiController& s = searcher(0, kPlayer.z + 7.0f);
-  EventLog<SearcherAiController> deaths, hides;
-  deaths.Watch(s.OnDeath);
-  hides.Watch(s.OnHidden);
-  ASSERT_TRUE(stepsUntil([&] { return deaths.count() + hides.count() > 0; }, 400));
-  EXPECT_EQ(hides.count(), 1);
-  EXPECT_EQ(borders(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Navigation, UWallTest, ::testing::Bool());
 
 }  // namespace
