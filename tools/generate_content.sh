@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the content generators (Release, in build/tools) and regenerates every generated file under content/ from
 # the recipes in content/recipes/: sfx/ and music/ (sfxgen), voice/ (voicegen), art/ (artgen), meshes/ (meshgen),
-# recipes possibly in subfolders; and the navigation meshes of the scenes with a NavSurface (navbake).
+# levels/ (levelgen), recipes possibly in subfolders; and the navigation meshes of the scenes with a NavSurface
+# (navbake). levelgen's validator then checks every level against what the others made.
 # Outputs depend only on the recipes, so a second run reports everything "unchanged".
 #   tools/generate_content.sh            build and regenerate all
 #   tools/generate_content.sh --check    also fail when anything changed (for CI: committed content is current)
@@ -25,7 +26,7 @@ done
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINKTIDE_TESTS=OFF -DINKTIDE_BENCH=OFF \
   -DINKTIDE_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j"${INKTIDE_JOBS:-6}" --target sfxgen voicegen artgen meshgen navbake >/dev/null
+cmake --build "$build" -j"${INKTIDE_JOBS:-4}" --target sfxgen voicegen artgen meshgen levelgen navbake >/dev/null
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
@@ -44,6 +45,7 @@ mapfile -t sounds < <(recipes_in "$recipes"/sfx "$recipes"/music)
 mapfile -t voices < <(recipes_in "$recipes"/voice)
 mapfile -t images < <(recipes_in "$recipes"/art)
 mapfile -t meshes < <(recipes_in "$recipes"/meshes)
+mapfile -t levels < <(find "$recipes"/levels -name '*.level.json' 2>/dev/null | sort)
 run sfxgen "${sounds[@]}"
 run voicegen "${voices[@]}"
 run artgen "${images[@]}"
@@ -59,9 +61,13 @@ if ((blender)); then
 elif ! python3 "$root/tools/blender/models.py" check "$content"; then
   ((check)) && status=1
 fi
-# Last: navigation meshes are baked from the scenes as the other tools left them.
+run levelgen "${levels[@]}"
+# Navigation meshes are baked from the scenes as the other tools left them.
 mapfile -t scenes < <(find "$content" -name '*.scene' | sort)
 run navbake "${scenes[@]}"
+if ((${#levels[@]})); then
+  "$build/tools/levelgen/levelgen" --content "$content" --check "${levels[@]}" 2>&1 | sed "s|$root/||" || status=1
+fi
 
 if ((status != 0)); then
   echo "generate_content: some recipes failed (see above)" >&2
