@@ -1,6 +1,7 @@
 """Runs one Inktide model script inside Blender and exports its model:
     blender --background --factory-startup --python tools/blender/run.py -- SCRIPT OUTPUT.glb
-The script defines SEED and build(); build() makes the objects (named like the parts templates show)."""
+The script defines SEED and build(); build() makes the objects (named like the parts templates show). A script with
+MIRROR = False is exported as built (a symmetric figure with bones: the mirror moves meshes, not armatures)."""
 import importlib.util
 import os
 import sys
@@ -15,4 +16,4 @@ module = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(module)
 inktide_blender.reset(module.SEED)
 module.build()
-inktide_blender.export(output)
+inktide_blender.export(output, mirror=getattr(module, "MIRROR", True))

@@ -133,12 +133,19 @@ TEST_F(SpawnTest, AHiddenPuddleShownAndActivatedAtOnceSpawns) {
 }
 
 TEST_F(SpawnTest, ASpawnPointOffTheNavigationMeshWarnsOnce) {
-  SearcherSpawnController& p = puddle(0, kPlayer.z + 6.0f, 2);
-  p.node().setPosition({0, 2.2f, kPlayer.z + 6.0f});  // on a high shelf: its Searchers drop to the floor
+  // A waist-high pen round the puddle, too small to walk in: the nearest walkable floor is outside it.
+  const float z = kPlayer.z + 6.0f;
+  wall(0, z - 0.65f, {1.4f, 1.0f, 0.1f});
+  wall(0, z + 0.65f, {1.4f, 1.0f, 0.1f});
+  wall(-0.65f, z, {0.1f, 1.0f, 1.4f});
+  wall(0.65f, z, {0.1f, 1.0f, 1.4f});
+  rebake();
+  SearcherSpawnController& p = puddle(0, z, 2);
   log.clear();
   p.Activate();
-  ASSERT_TRUE(stepsUntil([&] { return p.SpawnActiveCount() == 2; }, 120));
-
+  ASSERT_TRUE(stepsUntil([&] { return p.SpawnActiveCount() > 0 && p.Searchers().size() > 0; }, 60));
+  physicsSteps(static_cast<int>(3.0f / kDt));
+  EXPECT_TRUE(p.HasSpawned());
   EXPECT_EQ(log.count("more than 1 m from the navigation mesh"), 1);
 }
 
