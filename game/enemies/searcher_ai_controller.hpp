@@ -21,8 +21,9 @@
 #include "framework/core/qel_event.hpp"
 #include "game/audio/audio_object_handle.hpp"
 #include "game/enemies/searcher_remains.hpp"
+#include "game/world/melee_killable.hpp"
 
-class SearcherAiController : public QEL::Core::QELBehaviour, public ink::ControllerHitListener {
+class SearcherAiController : public QEL::Core::QELBehaviour, public ink::ControllerHitListener, public MeleeKillable {
  public:
   using Clips = std::vector<ink::AssetPtr<ink::AudioClip>>;
   static constexpr float ATTACK_DISTANCE = 7.5f;
@@ -35,7 +36,7 @@ class SearcherAiController : public QEL::Core::QELBehaviour, public ink::Control
   // Takes the clips, plays one idle cry attached to the Searcher and starts hunting.
   void Active(const Clips& genericClips, const Clips& attackClips, const Clips& hurtClips);
   // Only once it hunts: hides the model, bursts, plays a hurt cry where it died, raises OnDeath and goes.
-  void Kill();
+  void Kill() override;
   // One clip of the list at the Searcher's position, once, attached to `parent` (or to nothing); none for an empty
   // list.
   AudioObjectHandle PlayAudio(const Clips& audioClips, ink::Transform* parent);

@@ -1,7 +1,7 @@
 """Runs one Inktide model script inside Blender and exports its model:
     blender --background --factory-startup --python tools/blender/run.py -- SCRIPT OUTPUT.glb
-The script defines SEED and build(); build() makes the objects (named like the parts templates show). A script with
-MIRROR = False is exported as built (a symmetric figure with bones: the mirror moves meshes, not armatures)."""
+The script defines SEED and build() (which makes the objects, named like the parts templates show) and may set
+MIRROR_X = False."""
 import importlib.util
 import os
 import sys
@@ -16,4 +16,5 @@ module = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(module)
 inktide_blender.reset(module.SEED)
 module.build()
-inktide_blender.export(output, mirror=getattr(module, "MIRROR", True))
+# Armatures and their actions are not mirrored: a skinned figure sets MIRROR_X = False (build it symmetric about X).
+inktide_blender.export(output, getattr(module, "MIRROR_X", True))

@@ -45,9 +45,9 @@ def to_engine_handedness():
         mesh.flip_normals()
 
 
-def export(path, mirror=True):
+def export(path, mirror_x=True):
     """Binary glTF with settings fixed here, so the same script gives the same bytes."""
-    if mirror:
+    if mirror_x:
         to_engine_handedness()
     bpy.ops.export_scene.gltf(
         filepath=path, export_format='GLB', export_yup=True, export_apply=True, export_texcoords=True,

@@ -15,7 +15,7 @@ from inktide_blender import assign, material
 
 OUTPUT = "Models/Characters/Searcher"
 SEED = 22
-MIRROR = False
+MIRROR_X = False
 FPS = 30
 
 # Bones: name, parent, head, tail (metres, Blender axes).
