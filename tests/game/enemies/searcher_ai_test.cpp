@@ -109,8 +109,10 @@ TEST_F(EnemiesTest, KillIsIgnoredUntilItHuntsThenTheHurtCryPlaysOnWhereItDied) {
            clips(SearcherSpawnController::HURT_CLIPS));
   physicsSteps(5);
   const glm::vec3 diedAt = s.node().position();
-  s.Kill();
-  s.Kill();
+  MeleeKillable* axeTarget = s.sceneObject().getComponent<MeleeKillable>();  // what the axe finds on its collider
+  ASSERT_NE(axeTarget, nullptr);
+  axeTarget->Kill();
+  axeTarget->Kill();
   EXPECT_EQ(deaths.count(), 1);
   physicsSteps(3);
   EXPECT_EQ(searchersAlive(), 0);
