@@ -58,8 +58,9 @@ void LargeReelsController::FollowPlayer() {
   AudioObject* voice = m_AudioObject.Get();
   if (!voice || !m_Player || !m_Left || !m_Right) return;
   const float x = m_Player->position().x;
-  const auto [low, high] = std::minmax(m_Left->position().x, m_Right->position().x);
-  if (x <= low || x >= high) return;
+  const float left = m_Left->position().x;
+  const float right = m_Right->position().x;
+  if (x <= std::min(left, right) || x >= std::max(left, right)) return;
   glm::vec3 at = voice->WorldPosition();
   at.x = x;
   voice->SetWorldPosition(at);
