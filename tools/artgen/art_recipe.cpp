@@ -25,7 +25,7 @@ const std::map<std::string, LayerParser>& layerParsers() {
 
 ArtRecipe parseArtRecipe(const RecipeDocument& doc) {
   const RecipeNode root = doc.root();
-  root.onlyKeys({"output", "width", "height", "transparent", "background", "seed", "layers", "comment"});
+  root.onlyKeys({"output", "width", "height", "transparent", "background", "seed", "layers", "sprites", "comment"});
   ArtRecipe recipe;
   recipe.output = root.text("output");
   checkResourcePath(root, "output", recipe.output);
@@ -51,6 +51,7 @@ ArtRecipe parseArtRecipe(const RecipeDocument& doc) {
                            doc.folder()};
     recipe.layers.push_back(it->second(layer, ctx));
   }
+  recipe.sprites = parseSprites(root, recipe.width, recipe.height);
   return recipe;
 }
 

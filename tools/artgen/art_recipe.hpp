@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/artgen/canvas.hpp"
+#include "tools/artgen/sprite_sheet.hpp"
 #include "tools/toolkit/recipe.hpp"
 
 namespace ink::tools {
@@ -18,6 +19,7 @@ struct ArtRecipe {
   bool transparent = false;  // keep an alpha channel (UI panels); else opaque RGB
   Color background{0, 0, 0, 1};
   std::vector<ArtLayer> layers;
+  std::vector<SheetSprite> sprites;  // written as the image's sheet when there are any
 };
 
 ArtRecipe parseArtRecipe(const RecipeDocument& doc);
