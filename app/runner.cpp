@@ -46,9 +46,12 @@ ink::Display::Pin displayPin(const Options& options) {
   return pin;
 }
 
-std::unique_ptr<ink::Engine> makeEngine(const Options& options, bool headless) {
+// A run without a screen of its own (headless, or drawn off-screen for a screenshot) reads the stored display
+// settings but must not store what it found: the next start on a real screen would take them.
+std::unique_ptr<ink::Engine> makeEngine(const Options& options, bool headless, bool onScreen) {
   ink::EngineConfig config;
   config.headless = headless;
+  config.preferencesInMemory = !onScreen;
   if (options.seed) {
     config.seed = *options.seed;
     config.seeded = true;
@@ -64,7 +67,7 @@ bool loadFirstScene(ink::Engine& engine, const Options& options) {
 }
 
 int runHeadless(const Options& options) {
-  auto engine = makeEngine(options, true);
+  auto engine = makeEngine(options, true, false);
   if (!loadFirstScene(*engine, options)) return 1;
   const int frames = options.frames;
   for (int i = 0; (frames < 0 || i < frames) && !engine->quitRequested(); ++i) engine->tick(kHeadlessFrame);
@@ -86,19 +89,35 @@ void reportNoDisplay(const std::string& why) {
   std::fprintf(stderr, "Run with --headless to play without a window.\n");
 }
 
-// Frames at the pace of the clock; the last one (by --frames, or when the game quits) becomes the screenshot.
-void runFrames(ink::Engine& engine, ink::Platform& platform, const Options& options) {
+// How long a screenshot run waits past its frame for a picture that shows the game, in seconds of the game's clock.
+constexpr float kScreenshotPatience = 30.0f;
+
+// Frames at the pace of the clock. With --screenshot the run ends at the first frame, from the last one --frames
+// names (from the first without it), that has finished loading and shows more than black; when the game quits
+// before, its last frame is written. Returns why no screenshot could be written, or nothing.
+std::string runFrames(ink::Engine& engine, ink::Platform& platform, const Options& options) {
   using Clock = std::chrono::steady_clock;
   const int frames = options.frames;
-  if (!options.screenshot.empty()) platform.screenshotOnQuit(options.screenshot);
+  const bool shot = !options.screenshot.empty();
+  const int shotFrame = frames > 0 ? frames - 1 : 0;
+  if (shot) {
+    platform.screenshotOnQuit(options.screenshot);
+    platform.screenshotWhenDrawn(options.screenshot, static_cast<uint64_t>(shotFrame));
+  }
+  float waitingSince = -1.0f;
   auto last = Clock::now();
-  for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+  for (int i = 0; !engine.quitRequested(); ++i) {
+    const bool done = shot ? frames == 0 || !platform.awaitsDrawnScreenshot() : frames >= 0 && i >= frames;
+    if (done) break;
+    if (i == shotFrame) waitingSince = engine.time().unscaledTime();
+    if (shot && waitingSince >= 0.0f && engine.time().unscaledTime() - waitingSince > kScreenshotPatience)
+      return "the game showed nothing but black for " + std::to_string(int(kScreenshotPatience)) + " s";
     const auto now = Clock::now();
     const double delta = i == 0 ? kHeadlessFrame : std::chrono::duration<double>(now - last).count();
     last = now;
-    if (!options.screenshot.empty() && i == frames - 1) platform.requestScreenshot(options.screenshot);
     engine.tick(delta);
   }
+  return {};
 }
 
 int runWindowed(const Options& options) {
@@ -119,16 +138,18 @@ int runWindowed(const Options& options) {
     reportNoDisplay(error);
     return 1;
   }
-  auto engine = makeEngine(options, false);
+  auto engine = makeEngine(options, false, ink::hasDisplayEnvironment());
   ink::Platform& platform = engine->service<ink::Platform>();
   if (!platform.openWindow(windowSettings(options), error)) {
     std::fprintf(stderr, "inktide: %s\n", error.c_str());
     return 1;
   }
   if (!loadFirstScene(*engine, options)) return 1;
-  runFrames(*engine, platform, options);
+  const std::string gaveUp = runFrames(*engine, platform, options);
   if (!options.screenshot.empty() && platform.screenshotsWritten() == 0) {
-    const std::string why = platform.screenshotError().empty() ? "no frame was drawn" : platform.screenshotError();
+    const std::string why = !platform.screenshotError().empty() ? platform.screenshotError()
+                            : !gaveUp.empty()                   ? gaveUp
+                                                                : "no frame was drawn";
     std::fprintf(stderr, "inktide: no screenshot written: %s\n", why.c_str());
     return 1;
   }
@@ -137,7 +158,16 @@ int runWindowed(const Options& options) {
 }  // namespace
 
 int run(const Options& options) {
+  if (options.autoplay) {  // the scripted player comes with the chapters it plays
+    std::fprintf(stderr, "inktide: --autoplay is not available yet\n");
+    return 2;
+  }
   if (!setUpLog(options)) return 2;
+  if (options.headless && !options.screenshot.empty()) {
+    std::fprintf(stderr, "inktide: --screenshot needs the game drawn, which --headless does not do; leave out "
+                         "--headless (with no display the picture is drawn off-screen)\n");
+    return 2;
+  }
   const int code = options.headless ? runHeadless(options) : runWindowed(options);
   ink::log::closeFile();
   return code;

@@ -24,6 +24,8 @@ endforeach()
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+# ALSA, which OpenAL plays through, for its error handler: its own lines would bypass the log.
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 if(INKTIDE_TESTS)
   find_package(GTest REQUIRED)

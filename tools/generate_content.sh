@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the content generators (Release, in build/tools) and regenerates every generated file under content/ from
-# the recipes in content/recipes/: sfx/ and music/ (sfxgen), voice/ (voicegen), art/ (artgen), and the navigation
-# meshes of the scenes with a NavSurface (navbake).
+# the recipes in content/recipes/: sfx/ and music/ (sfxgen), voice/ (voicegen), art/ (artgen), meshes/ (meshgen),
+# recipes possibly in subfolders; and the navigation meshes of the scenes with a NavSurface (navbake).
 # Outputs depend only on the recipes, so a second run reports everything "unchanged".
 #   tools/generate_content.sh            build and regenerate all
 #   tools/generate_content.sh --check    also fail when anything changed (for CI: committed content is current)
@@ -16,7 +16,7 @@ check=0
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DINKTIDE_TESTS=OFF -DINKTIDE_BENCH=OFF \
   -DINKTIDE_SANITIZE=OFF >/dev/null
-cmake --build "$build" -j"${INKTIDE_JOBS:-6}" --target sfxgen voicegen artgen navbake >/dev/null
+cmake --build "$build" -j"${INKTIDE_JOBS:-6}" --target sfxgen voicegen artgen meshgen navbake >/dev/null
 
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
@@ -30,9 +30,15 @@ run() {
   ((${#files[@]})) || return 0
   "$build/tools/$tool/$tool" --content "$content" "${files[@]}" | sed "s|$root/||" | tee -a "$log" || status=1
 }
-run sfxgen "$recipes"/sfx/*.json "$recipes"/music/*.json
-run voicegen "$recipes"/voice/*.json
-run artgen "$recipes"/art/*.json
+recipes_in() { find "$@" -name '*.json' 2>/dev/null | sort; }
+mapfile -t sounds < <(recipes_in "$recipes"/sfx "$recipes"/music)
+mapfile -t voices < <(recipes_in "$recipes"/voice)
+mapfile -t images < <(recipes_in "$recipes"/art)
+mapfile -t meshes < <(recipes_in "$recipes"/meshes)
+run sfxgen "${sounds[@]}"
+run voicegen "${voices[@]}"
+run artgen "${images[@]}"
+run meshgen "${meshes[@]}"
 # Last: navigation meshes are baked from the scenes as the other tools left them.
 mapfile -t scenes < <(find "$content" -name '*.scene' | sort)
 run navbake "${scenes[@]}"

@@ -67,7 +67,9 @@ PreferenceStore& Engine::prefs() {
   if (!prefs_) {
     std::filesystem::path file = config_.prefsFile;
     if (file.empty()) file = paths::configDir() / "prefs.json";
-    prefs_ = std::make_unique<PreferenceStore>(file);
+    prefs_ = std::make_unique<PreferenceStore>(file, config_.preferencesInMemory
+                                                         ? PreferenceStore::Persistence::InMemory
+                                                         : PreferenceStore::Persistence::WriteBack);
   }
   return *prefs_;
 }

@@ -35,6 +35,8 @@ enum class Phase {
 struct EngineConfig {
   std::filesystem::path contentRoot;  // empty: $INKTIDE_CONTENT_DIR, else ./content next to the sources
   std::filesystem::path prefsFile;    // empty: <config dir>/prefs.json
+  // Read the preferences but never write them (a run with no display of its own to remember).
+  bool preferencesInMemory = false;
   uint64_t seed = 0;
   bool seeded = false;
   bool headless = true;

@@ -14,6 +14,7 @@
 #include "engine/audio/al_stream.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/audio/sound_library_messages.hpp"
 #include "engine/log/log.hpp"
 
 namespace ink {
@@ -68,6 +69,7 @@ struct OpenAlBackend::Impl {
 
 bool OpenAlBackend::Impl::open(const OpenAlOptions& options) {
   if (options.forceNullDriver) setenv("ALSOFT_DRIVERS", "null", 1);
+  sound_library_messages::holdBack();
   std::array<ALCint, 16> attrs{};
   int n = 0;
   if (options.loopback) {
@@ -199,7 +201,9 @@ void OpenAlBackend::Impl::stopSlot(Slot& slot) {
 std::unique_ptr<OpenAlBackend> OpenAlBackend::create(const OpenAlOptions& options) {
   auto impl = std::make_unique<Impl>();
   if (!impl->open(options)) {
-    log::warning("Audio: no OpenAL output device could be opened; continuing without sound");
+    const std::string cause = sound_library_messages::lastAlsaMessage();
+    log::warning("Audio: no sound device could be opened" + (cause.empty() ? std::string() : " (" + cause + ")") +
+                 "; the game goes on without sound");
     return nullptr;
   }
   return std::make_unique<OpenAlBackend>(std::move(impl));

@@ -66,7 +66,10 @@ const T* find(const Map& values, std::string_view key) {
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) { load(); }
+PreferenceStore::PreferenceStore(fs::path file, Persistence persistence)
+    : file_(std::move(file)), persistence_(persistence) {
+  load();
+}
 
 void PreferenceStore::load() {
   std::error_code ec;
@@ -75,6 +78,11 @@ void PreferenceStore::load() {
   const std::string problem = text ? parsePreferences(*text, values_) : "it cannot be read";
   if (problem.empty()) return;
   values_.clear();
+  if (inMemory()) {
+    log::error("The preferences file " + file_.string() + " is not usable: " + problem +
+               "; this run starts with default preferences and leaves the file as it is.");
+    return;
+  }
   const fs::path aside = keepAside(file_);
   log::error("The preferences file " + file_.string() + " is not usable: " + problem + ". " +
              (aside.empty() ? std::string("It could not be moved aside and will be replaced on the next save")
@@ -133,6 +141,7 @@ void PreferenceStore::deleteAll() {
 
 bool PreferenceStore::save() {
   unsaved_ = false;  // a failed write is logged once per change, not retried every frame
+  if (inMemory()) return true;
   json doc = json::object();
   for (const auto& [key, value] : values_) {
     std::visit(

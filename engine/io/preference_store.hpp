@@ -11,9 +11,11 @@ namespace ink {
 
 class PreferenceStore {
  public:
+  enum class Persistence { WriteBack, InMemory };
   // Reads the file if present. A corrupt or unreadable file is logged, kept aside under a new name, and the store
-  // starts empty.
-  explicit PreferenceStore(std::filesystem::path file);
+  // starts empty. In memory, the store reads the file but never touches it: changes last for the run, a corrupt
+  // file is only reported, and save() keeps the changes and writes nothing.
+  explicit PreferenceStore(std::filesystem::path file, Persistence persistence = Persistence::WriteBack);
 
   int getInt(std::string_view key, int defaultValue = 0) const;
   float getFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -29,11 +31,13 @@ class PreferenceStore {
   // Whether a change was made since the last save (the engine saves such changes at the end of the frame).
   bool hasUnsavedChanges() const { return unsaved_; }
   const std::filesystem::path& file() const { return file_; }
+  bool inMemory() const { return persistence_ == Persistence::InMemory; }
 
  private:
   using Value = std::variant<int, float, std::string>;
   void load();
   std::filesystem::path file_;
+  Persistence persistence_;
   std::map<std::string, Value, std::less<>> values_;
   bool unsaved_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/platform/sdl_display_backend.hpp"
 #include "engine/platform/sdl_input_source.hpp"
 #include "engine/platform/sdl_window.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace ink {
 
@@ -48,6 +49,8 @@ void Platform::endFrame() {
   if (screenshotNow_) {
     writeScreenshot(*screenshotNow_);
     screenshotNow_.reset();
+  } else if (drawnShot_) {
+    takeDrawnScreenshot();
   } else if (screenshotOnQuit_ && engine().quitRequested()) {
     writeScreenshot(*screenshotOnQuit_);
     screenshotOnQuit_.reset();
@@ -58,9 +61,30 @@ void Platform::endFrame() {
   display_->waitForNextFrame();
 }
 
-void Platform::writeScreenshot(const std::filesystem::path& file) {
+Image Platform::readBackBuffer() const { return window_->readBackBuffer(); }
+
+namespace {
+// A screen fading in from black is not yet the game's picture; some detail at two fifths of full brightness is.
+bool showsTheGame(const Image& image) {
+  constexpr uint8_t kVisible = 100;
+  for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+    if (image.rgba[i] >= kVisible || image.rgba[i + 1] >= kVisible || image.rgba[i + 2] >= kVisible) return true;
+  return false;
+}
+}  // namespace
+
+void Platform::takeDrawnScreenshot() {
+  Engine& e = engine();
+  if (e.time().frameCount() < drawnShot_->fromFrame || e.scenes().isLoading()) return;
+  const Image image = readBackBuffer();
+  if (!showsTheGame(image)) return;
+  writeScreenshot(drawnShot_->file, image);
+  drawnShot_.reset();
+}
+
+void Platform::writeScreenshot(const std::filesystem::path& file, const Image& image) {
   std::string error;
-  if (writePng(window_->readBackBuffer(), file, error)) {
+  if (writePng(image, file, error)) {
     ++screenshotsWritten_;
     log::info("Screenshot written to " + file.string());
   } else {

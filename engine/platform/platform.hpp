@@ -12,6 +12,7 @@
 
 #include "engine/app/engine.hpp"
 #include "engine/input/device_state.hpp"
+#include "engine/platform/image.hpp"
 #include "engine/platform/window_settings.hpp"
 
 namespace ink {
@@ -47,6 +48,12 @@ class Platform : public Service {
   void requestScreenshot(std::filesystem::path file) { screenshotNow_ = std::move(file); }
   // Writes the last frame before the engine quits.
   void screenshotOnQuit(std::filesystem::path file) { screenshotOnQuit_ = std::move(file); }
+  // Writes the first frame, from frame `fromFrame` on, that comes after every scene load has finished and shows the
+  // game: something brighter than the black a screen fades in from.
+  void screenshotWhenDrawn(std::filesystem::path file, uint64_t fromFrame) {
+    drawnShot_ = DrawnShot{std::move(file), fromFrame};
+  }
+  bool awaitsDrawnScreenshot() const { return drawnShot_.has_value(); }
   int screenshotsWritten() const { return screenshotsWritten_; }
   const std::string& screenshotError() const { return screenshotError_; }
 
@@ -57,7 +64,10 @@ class Platform : public Service {
 
  private:
   Engine& engine() const { return engine_ ? *engine_ : Engine::current(); }
-  void writeScreenshot(const std::filesystem::path& file);
+  void writeScreenshot(const std::filesystem::path& file) { writeScreenshot(file, readBackBuffer()); }
+  void writeScreenshot(const std::filesystem::path& file, const Image& image);
+  Image readBackBuffer() const;
+  void takeDrawnScreenshot();
 
   Engine* engine_ = nullptr;
   std::shared_ptr<SdlWindow> window_;
@@ -68,6 +78,11 @@ class Platform : public Service {
   ClearColourSource clearColour_;
   bool clearsBackBuffer_ = true;
   std::optional<std::filesystem::path> screenshotNow_, screenshotOnQuit_;
+  struct DrawnShot {
+    std::filesystem::path file;
+    uint64_t fromFrame;
+  };
+  std::optional<DrawnShot> drawnShot_;
   int screenshotsWritten_ = 0;
   std::string screenshotError_;
 };

@@ -67,6 +67,8 @@ class SceneManager {
   int sceneCount() const;  // loaded scenes, the persistent one not counted
   std::vector<Scene*> loadedScenes() const;  // persistent scene last
   bool sceneExists(std::string_view name) const;
+  // A load, unload or held asynchronous load is still waiting for the end of a frame.
+  bool isLoading() const { return !pending_.empty(); }
 
   Signal<Scene&, LoadSceneMode> sceneLoaded;
   Signal<Scene&> sceneUnloaded;

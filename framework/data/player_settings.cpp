@@ -67,7 +67,15 @@ void PlayerSettings::InitializeResolution() {
     }
   ink::log::info(std::string("Fullscreen: ") + (isFullscreen_ ? "True" : "False") + "\nResolution :" +
                  std::to_string(width) + " x " + std::to_string(height) +
-                 "\nResolution Index: " + std::to_string(currentResolution));
+                 "\nResolution Index: " + std::to_string(currentResolution) + AppliedForThisRun());
+}
+
+// What the stored settings say is not what is on the screen when the command line chose otherwise for this run.
+std::string PlayerSettings::AppliedForThisRun() {
+  const ink::Display::Pin& pin = display().pinned();
+  if (!pin.size && !pin.mode) return {};
+  return std::string("\nApplied for this run (command line): ") + (display().fullScreen() ? "full screen " : "windowed ") +
+         std::to_string(display().width()) + " x " + std::to_string(display().height());
 }
 
 void PlayerSettings::OnDisposed() {

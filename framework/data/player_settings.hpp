@@ -42,6 +42,8 @@ class PlayerSettings : public QEL::Core::QELAbstractDisposable {
   void OnDisposed() override;
 
  private:
+  static std::string AppliedForThisRun();
+
   bool isFullscreen_ = false;
   std::vector<ink::Resolution> resolutions_;
   std::map<int, std::string> quality_;

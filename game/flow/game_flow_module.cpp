@@ -1,6 +1,7 @@
 #include "game/flow/game_flow_module.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/flow/boot_when_started_directly.hpp"
 #include "game/flow/chapter_title_modal_controller.hpp"
 #include "game/flow/editor_scene_play.hpp"
 #include "game/flow/game_complete.hpp"
@@ -21,4 +22,5 @@ void installGameFlow() {
   ink::registerComponent<TriggerGestorObjetos>("TriggerGestorObjetos");
   ink::registerComponent<PlaceholderChapterOpening>("PlaceholderChapterOpening");
   ink::registerComponent<GameComplete>("GameComplete");
+  ink::registerComponent<BootWhenStartedDirectly>("BootWhenStartedDirectly");
 }

@@ -22,5 +22,13 @@ ArtLayer parseRectLayer(const RecipeNode& node, const LayerContext& ctx);
 ArtLayer parseCircleLayer(const RecipeNode& node, const LayerContext& ctx);
 ArtLayer parseLineLayer(const RecipeNode& node, const LayerContext& ctx);
 ArtLayer parseTextLayer(const RecipeNode& node, const LayerContext& ctx);
+ArtLayer parseNoiseLayer(const RecipeNode& node, const LayerContext& ctx);  // also "grime" and "rust"
+ArtLayer parseWoodLayer(const RecipeNode& node, const LayerContext& ctx);
+ArtLayer parseBricksLayer(const RecipeNode& node, const LayerContext& ctx);
+ArtLayer parseWallpaperLayer(const RecipeNode& node, const LayerContext& ctx);
+ArtLayer parseEllipseLayer(const RecipeNode& node, const LayerContext& ctx);
+ArtLayer parsePolygonLayer(const RecipeNode& node, const LayerContext& ctx);
+ArtLayer parseCurveLayer(const RecipeNode& node, const LayerContext& ctx);
+ArtLayer parseImageLayer(const RecipeNode& node, const LayerContext& ctx);  // another recipe, placed and scaled
 
 }  // namespace ink::tools

@@ -1,5 +1,6 @@
 #include "tools/artgen/art_parser_helpers.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 namespace ink::tools {
@@ -28,19 +29,26 @@ Color colorField(const RecipeNode& parent, std::string_view key, Color fallback)
   return parent.has(key) ? parseColor(parent.at(key)) : fallback;
 }
 
-std::pair<double, double> rangeField(const RecipeNode& parent, std::string_view key, double lo, double hi,
-                                     std::pair<double, double> fallback) {
+std::pair<double, double> pairField(const RecipeNode& parent, std::string_view key, double lo, double hi,
+                                    std::pair<double, double> fallback) {
   if (!parent.has(key)) return fallback;
   const RecipeNode node = parent.at(key);
   if (node.isNumber()) {
     const double v = parent.numberIn(key, lo, hi);
     return {v, v};
   }
-  if (node.size() != 2) node.fail("expected [min, max]");
+  if (node.size() != 2) node.fail("expected a number or [start, end]");
   const double a = node.at(0).number(), b = node.at(1).number();
-  if (a > b) node.fail("min is greater than max");
-  if (a < lo || b > hi) node.fail("values must be between " + std::to_string(lo) + " and " + std::to_string(hi));
+  if (std::min(a, b) < lo || std::max(a, b) > hi)
+    node.fail("values must be between " + std::to_string(lo) + " and " + std::to_string(hi));
   return {a, b};
+}
+
+std::pair<double, double> rangeField(const RecipeNode& parent, std::string_view key, double lo, double hi,
+                                     std::pair<double, double> fallback) {
+  const auto range = pairField(parent, key, lo, hi, fallback);
+  if (range.first > range.second) parent.at(key).fail("min is greater than max");
+  return range;
 }
 
 Rect rectField(const RecipeNode& parent, std::string_view key, Rect fallback) {

@@ -14,6 +14,9 @@ Color colorField(const RecipeNode& parent, std::string_view key, Color fallback)
 // [min, max] with min <= max, both inside [lo, hi]; a single number means min = max.
 std::pair<double, double> rangeField(const RecipeNode& parent, std::string_view key, double lo, double hi,
                                      std::pair<double, double> fallback);
+// One number, or [a, b] in either order (a stroke's start and end width), both inside [lo, hi].
+std::pair<double, double> pairField(const RecipeNode& parent, std::string_view key, double lo, double hi,
+                                    std::pair<double, double> fallback);
 // [x, y, w, h] in pixels.
 Rect rectField(const RecipeNode& parent, std::string_view key, Rect fallback);
 

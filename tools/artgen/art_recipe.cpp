@@ -17,7 +17,11 @@ const std::map<std::string, LayerParser>& layerParsers() {
   static const std::map<std::string, LayerParser> parsers{
       {"gradient", parseGradientLayer}, {"vignette", parseVignetteLayer}, {"grain", parseGrainLayer},
       {"blots", parseBlotsLayer},       {"drips", parseDripsLayer},       {"rect", parseRectLayer},
-      {"circle", parseCircleLayer},     {"line", parseLineLayer},         {"text", parseTextLayer}};
+      {"circle", parseCircleLayer},     {"line", parseLineLayer},         {"text", parseTextLayer},
+      {"noise", parseNoiseLayer},       {"grime", parseNoiseLayer},       {"rust", parseNoiseLayer},
+      {"wood", parseWoodLayer},         {"bricks", parseBricksLayer},     {"wallpaper", parseWallpaperLayer},
+      {"ellipse", parseEllipseLayer},   {"polygon", parsePolygonLayer},   {"curve", parseCurveLayer},
+      {"image", parseImageLayer}};
   return parsers;
 }
 
@@ -25,7 +29,8 @@ const std::map<std::string, LayerParser>& layerParsers() {
 
 ArtRecipe parseArtRecipe(const RecipeDocument& doc) {
   const RecipeNode root = doc.root();
-  root.onlyKeys({"output", "width", "height", "transparent", "background", "seed", "layers", "sprites", "comment"});
+  root.onlyKeys({"output", "width", "height", "transparent", "tile", "background", "seed", "layers", "sprites",
+                 "comment"});
   ArtRecipe recipe;
   recipe.output = root.text("output");
   checkResourcePath(root, "output", recipe.output);
@@ -34,6 +39,7 @@ ArtRecipe parseArtRecipe(const RecipeDocument& doc) {
   if (recipe.width < 1 || recipe.width > 4096) root.fail("width", "must be from 1 to 4096 pixels");
   if (recipe.height < 1 || recipe.height > 4096) root.fail("height", "must be from 1 to 4096 pixels");
   recipe.transparent = root.flag("transparent", false);
+  recipe.tiled = root.flag("tile", false);
   recipe.background = colorField(root, "background", recipe.transparent ? Color{0, 0, 0, 0} : Color{0, 0, 0, 1});
   const int64_t seed = root.integer("seed", 1);
   if (seed < 0) root.fail("seed", "must not be negative");
@@ -56,7 +62,7 @@ ArtRecipe parseArtRecipe(const RecipeDocument& doc) {
 }
 
 Canvas renderArt(const ArtRecipe& recipe) {
-  Canvas canvas(recipe.width, recipe.height, recipe.background);
+  Canvas canvas(recipe.width, recipe.height, recipe.background, recipe.tiled);
   for (const auto& layer : recipe.layers) layer(canvas);
   return canvas;
 }

@@ -9,13 +9,17 @@ Color mix(const Color& a, const Color& b, float t) {
 }
 
 void Mask::cover(int x, int y, float amount) {
+  if (wrap_) {
+    x = ((x % width_) + width_) % width_;
+    y = ((y % height_) + height_) % height_;
+  }
   if (!contains(x, y)) return;
   float& c = cover_[static_cast<size_t>(y) * width_ + x];
   c = std::max(c, std::clamp(amount, 0.0f, 1.0f));
 }
 
-Canvas::Canvas(int width, int height, Color fill)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+Canvas::Canvas(int width, int height, Color fill, bool tiled)
+    : width_(width), height_(height), tiled_(tiled), pixels_(static_cast<size_t>(width) * height, fill) {}
 
 void Canvas::blend(int x, int y, const Color& color, float coverage) {
   const float sa = std::clamp(color.a * coverage, 0.0f, 1.0f);

@@ -14,24 +14,32 @@ Color mix(const Color& a, const Color& b, float t);
 
 class Mask {
  public:
-  Mask(int width, int height) : width_(width), height_(height), cover_(static_cast<size_t>(width) * height, 0.0f) {}
+  // A wrapping mask folds what is drawn past one edge back in at the other, for seamless tiles.
+  Mask(int width, int height, bool wrap = false)
+      : width_(width), height_(height), wrap_(wrap), cover_(static_cast<size_t>(width) * height, 0.0f) {}
   int width() const { return width_; }
   int height() const { return height_; }
-  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  bool wraps() const { return wrap_; }
+  bool contains(int x, int y) const { return wrap_ || (x >= 0 && y >= 0 && x < width_ && y < height_); }
   float at(int x, int y) const { return cover_[static_cast<size_t>(y) * width_ + x]; }
   // Coverage only grows: overlapping shapes in one mask do not darken each other's edges.
   void cover(int x, int y, float amount);
 
  private:
   int width_, height_;
+  bool wrap_;
   std::vector<float> cover_;
 };
 
 class Canvas {
  public:
-  Canvas(int width, int height, Color fill);
+  Canvas(int width, int height, Color fill, bool tiled = false);
   int width() const { return width_; }
   int height() const { return height_; }
+  // A seamless tile: shapes wrap round the edges and noise repeats with the image.
+  bool tiled() const { return tiled_; }
+  // An empty mask of the canvas's size, wrapping when the canvas is tiled.
+  Mask mask() const { return Mask(width_, height_, tiled_); }
   Color& at(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   const Color& at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   // Source-over blend of `color` at `coverage` times its own alpha.
@@ -40,6 +48,7 @@ class Canvas {
 
  private:
   int width_, height_;
+  bool tiled_;
   std::vector<Color> pixels_;
 };
 

@@ -39,7 +39,7 @@ ArtLayer parseBlotsLayer(const RecipeNode& node, const LayerContext& ctx) {
   const uint64_t seed = ctx.seed;
   return [=](Canvas& canvas) {
     SeededNoise noise(seed);
-    Mask mask(canvas.width(), canvas.height());
+    Mask mask = canvas.mask();
     for (int64_t i = 0; i < count; ++i) {
       const double x = noise.range(area.x, area.x + area.w), y = noise.range(area.y, area.y + area.h);
       const double r = noise.range(radius.first, radius.second);
@@ -64,7 +64,7 @@ ArtLayer parseDripsLayer(const RecipeNode& node, const LayerContext& ctx) {
   const uint64_t seed = ctx.seed;
   return [=](Canvas& canvas) {
     SeededNoise noise(seed);
-    Mask mask(canvas.width(), canvas.height());
+    Mask mask = canvas.mask();
     // A tall area is filled as a band joining the drips' heads, as ink pooling along an edge would.
     if (area.h > 0) drawRect(mask, area, 0);
     for (int64_t i = 0; i < count; ++i) {

@@ -21,7 +21,7 @@ ArtLayer parseRectLayer(const RecipeNode& node, const LayerContext&) {
   const double outline = node.numberIn("outline", 0, 65536, 0);
   const Color color = colorField(node, "color", Color{1, 1, 1, 1});
   return [=](Canvas& canvas) {
-    Mask mask(canvas.width(), canvas.height());
+    Mask mask = canvas.mask();
     if (outline > 0) drawRectOutline(mask, rect, radius, outline);
     else drawRect(mask, rect, radius);
     canvas.composite(mask, color);
@@ -33,7 +33,7 @@ ArtLayer parseCircleLayer(const RecipeNode& node, const LayerContext&) {
   const double x = node.number("x"), y = node.number("y"), r = node.numberIn("radius", 0, 65536);
   const Color color = colorField(node, "color", Color{1, 1, 1, 1});
   return [=](Canvas& canvas) {
-    Mask mask(canvas.width(), canvas.height());
+    Mask mask = canvas.mask();
     drawCircle(mask, x, y, r);
     canvas.composite(mask, color);
   };
@@ -50,7 +50,7 @@ ArtLayer parseLineLayer(const RecipeNode& node, const LayerContext&) {
   const double width = node.numberIn("width", 0.1, 4096, 2);
   const Color color = colorField(node, "color", Color{1, 1, 1, 1});
   return [=](Canvas& canvas) {
-    Mask mask(canvas.width(), canvas.height());
+    Mask mask = canvas.mask();
     drawLine(mask, a.first, a.second, b.first, b.second, width);
     canvas.composite(mask, color);
   };

@@ -13,10 +13,17 @@ namespace {
 // Fills every pixel of the box with coverage from a signed distance (negative inside).
 void fillByDistance(Mask& mask, double x0, double y0, double x1, double y1,
                     const std::function<double(double, double)>& distance) {
-  const int ix0 = std::max(0, static_cast<int>(std::floor(x0 - 1)));
-  const int iy0 = std::max(0, static_cast<int>(std::floor(y0 - 1)));
-  const int ix1 = std::min(mask.width() - 1, static_cast<int>(std::ceil(x1 + 1)));
-  const int iy1 = std::min(mask.height() - 1, static_cast<int>(std::ceil(y1 + 1)));
+  int ix0 = static_cast<int>(std::floor(x0 - 1)), iy0 = static_cast<int>(std::floor(y0 - 1));
+  int ix1 = static_cast<int>(std::ceil(x1 + 1)), iy1 = static_cast<int>(std::ceil(y1 + 1));
+  if (mask.wraps()) {  // what lies past an edge comes back in at the other: at most one image's worth
+    ix1 = std::min(ix1, ix0 + mask.width() - 1);
+    iy1 = std::min(iy1, iy0 + mask.height() - 1);
+  } else {
+    ix0 = std::max(ix0, 0);
+    iy0 = std::max(iy0, 0);
+    ix1 = std::min(ix1, mask.width() - 1);
+    iy1 = std::min(iy1, mask.height() - 1);
+  }
   for (int y = iy0; y <= iy1; ++y)
     for (int x = ix0; x <= ix1; ++x) {
       const double d = distance(x + 0.5, y + 0.5);
@@ -98,6 +105,72 @@ void drawDrip(Mask& mask, double x, double y, double length, double width) {
     const double drop = std::hypot(px - x, py - end) - h * 1.35;
     return std::min(stemDist, drop);
   });
+}
+
+void drawEllipse(Mask& mask, double cx, double cy, double rx, double ry, double degrees, double outline) {
+  const double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+  const double reach = std::max(rx, ry) + 1;
+  const double small = std::max(std::min(rx, ry), 1e-6);
+  fillByDistance(mask, cx - reach, cy - reach, cx + reach, cy + reach, [&](double px, double py) {
+    const double dx = px - cx, dy = py - cy;
+    const double u = (dx * c + dy * s) / std::max(rx, 1e-6), v = (-dx * s + dy * c) / std::max(ry, 1e-6);
+    const double d = (std::hypot(u, v) - 1.0) * small;  // close to the true distance near the edge
+    return outline > 0 ? std::fabs(d + outline / 2) - outline / 2 : d;
+  });
+}
+
+void drawPolygon(Mask& mask, const std::vector<Point>& points) {
+  if (points.size() < 3) return;
+  double x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+  for (const Point& p : points) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  fillByDistance(mask, x0, y0, x1, y1, [&](double px, double py) {
+    bool inside = false;
+    double nearest = 1e30;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+      const Point &a = points[i], &b = points[j];
+      if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) inside = !inside;
+      nearest = std::min(nearest, segmentDistance(px, py, a.x, a.y, b.x, b.y));
+    }
+    return inside ? -nearest : nearest;
+  });
+}
+
+void drawPolyline(Mask& mask, const std::vector<Point>& points, double startWidth, double endWidth, bool closed) {
+  if (points.size() < 2) return;
+  std::vector<double> along{0.0};
+  for (size_t i = 1; i < points.size(); ++i)
+    along.push_back(along.back() + std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y));
+  const double total = std::max(along.back(), 1e-9);
+  const size_t segments = closed ? points.size() : points.size() - 1;
+  for (size_t i = 0; i < segments; ++i) {
+    const Point &a = points[i], &b = points[(i + 1) % points.size()];
+    const double wa = startWidth + (endWidth - startWidth) * along[i] / total;
+    const double wb = startWidth + (endWidth - startWidth) * (i + 1 < along.size() ? along[i + 1] : total) / total;
+    const double reach = std::max(wa, wb) / 2;
+    fillByDistance(mask, std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
+                   std::max(a.y, b.y) + reach, [&](double px, double py) {
+                     const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+                     const double t = len2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.0, 1.0) : 0;
+                     return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy)) - (wa + (wb - wa) * t) / 2;
+                   });
+  }
+}
+
+std::vector<Point> flattenBezier(const std::vector<Point>& c, int steps) {
+  std::vector<Point> out;
+  if (c.empty()) return out;
+  out.push_back(c[0]);
+  for (size_t i = 0; i + 3 < c.size(); i += 3)
+    for (int k = 1; k <= steps; ++k) {
+      const double t = double(k) / steps, u = 1 - t;
+      const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+      out.push_back({w0 * c[i].x + w1 * c[i + 1].x + w2 * c[i + 2].x + w3 * c[i + 3].x,
+                     w0 * c[i].y + w1 * c[i + 1].y + w2 * c[i + 2].y + w3 * c[i + 3].y});
+    }
+  return out;
 }
 
 }  // namespace ink::tools

@@ -95,7 +95,7 @@ ArtLayer parseTextLayer(const RecipeNode& node, const LayerContext& ctx) {
   }
   const uint64_t seed = ctx.seed;
   return [=](Canvas& canvas) {
-    Mask mask(canvas.width(), canvas.height());
+    Mask mask = canvas.mask();
     font->draw(mask, spec);
     if (drips > 0) addDrips(mask, drips, dripLength, dripWidth, seed);
     if (shadow)

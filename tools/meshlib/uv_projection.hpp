@@ -1,6 +1,6 @@
 #pragma once
 // Texture coordinates in world units (1 = 1 m), so one material tiles at the same size on every mesh. Walls read
-// upright (v grows downwards, as image rows do) and unmirrored from the side they face.
+// upright (v grows upwards: the renderer puts an image's top row at v = 1) and unmirrored from the side they face.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 

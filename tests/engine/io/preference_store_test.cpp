@@ -34,6 +34,23 @@ TEST_F(PreferenceStoreTest, MissingFileStartsEmptyAndQuiet) {
   EXPECT_FALSE(fs::exists(file()));  // nothing written until save
 }
 
+TEST_F(PreferenceStoreTest, InMemoryReadsTheFileAndNeverTouchesIt) {
+  for (const char* text : {R"({"FULLSCREEN": {"int": 0}, "RESOLUTION_WIDTH": {"int": 800}})", "{not json"}) {
+    SCOPED_TRACE(text);
+    writeText(file(), text);
+    PreferenceStore prefs(file(), PreferenceStore::Persistence::InMemory);
+    const bool valid = text[0] == '{' && text[1] == '"';
+    EXPECT_EQ(prefs.getInt("RESOLUTION_WIDTH", -1), valid ? 800 : -1);
+    prefs.setInt("FULLSCREEN", 1);
+    prefs.setInt("RESOLUTION_WIDTH", 1920);
+    EXPECT_TRUE(prefs.save());
+    EXPECT_EQ(prefs.getInt("RESOLUTION_WIDTH"), 1920) << "kept for the run";
+    EXPECT_EQ(readText(file()), text) << "the file is left as it was";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1) << "nothing set aside";
+  }
+  EXPECT_EQ(log_.count(LogLevel::Error), 1) << "the damaged file is reported";
+}
+
 TEST_F(PreferenceStoreTest, AllKindsSurviveASaveAndReload) {
   {
     PreferenceStore prefs(file());

@@ -85,6 +85,20 @@ TEST_F(Settings, AnUnlistedSizeIsStillAppliedButAnUnusableOneFallsBack) {
   EXPECT_TRUE(log.contains("is not usable"));
 }
 
+TEST_F(Settings, TheSummarySaysWhatTheCommandLineAppliedOverTheStoredSettings) {
+  engine->service<ink::Display>().pin({ink::Resolution{640, 360, 0}, ink::FullScreenMode::Windowed});
+  PlayerSettings s;
+  s.InitializeResolution();
+  EXPECT_TRUE(log.contains("Fullscreen: True\nResolution :1920 x 1080\nResolution Index: 2\n"
+                           "Applied for this run (command line): windowed 640 x 360"));
+  EXPECT_EQ(engine->prefs().getInt(PlayerSettings::RESOLUTION_WIDTH), 1920) << "what is stored stays";
+
+  reboot();
+  PlayerSettings unpinned;
+  unpinned.InitializeResolution();
+  EXPECT_EQ(log.count("Applied for this run"), 0);
+}
+
 TEST_F(Settings, PreferencesManagerCreatesMissingKeysExceptForBools) {
   EXPECT_FALSE(PreferencesManager::GetBool("FLAG"));
   EXPECT_FALSE(PreferencesManager::HasKey("FLAG"));

@@ -41,7 +41,7 @@ struct IntervalCase {
 };
 
 TEST_F(AudioHelpers, LoopAudioSquirtsAtItsIntervalWhileEnabled) {
-  writeToneFile(LoopAudio::CLIP_KEY, 0.05);
+  useShippedClip(LoopAudio::CLIP_KEY);
   for (const IntervalCase& c : {IntervalCase{2.0f, 7.0f, {2, 4, 6}}, IntervalCase{0.5f, 1.8f, {0.5f, 1.0f, 1.5f}},
                                 IntervalCase{1.0f, 3.5f, {1, 2, 3}}}) {
     SCOPED_TRACE(c.delay);
@@ -63,7 +63,7 @@ TEST_F(AudioHelpers, LoopAudioSquirtsAtItsIntervalWhileEnabled) {
 }
 
 TEST_F(AudioHelpers, LoopAudioReenabledWaitsAFullInterval) {
-  writeToneFile(LoopAudio::CLIP_KEY, 0.05);
+  useShippedClip(LoopAudio::CLIP_KEY);
   ink::GameObject& pipe = ink::GameObject::create("Pipe");
   pipe.setActive(false);
   pipe.addComponent<LoopAudio>().delay = 1.0f;
@@ -79,7 +79,7 @@ TEST_F(AudioHelpers, LoopAudioReenabledWaitsAFullInterval) {
 
 TEST_F(AudioHelpers, TheBuzzFollowsItsLightAndRestartsFromTheBeginning) {
   ink::installRenderModule(*engine);
-  writeToneFile(LightFlickerAudio::CLIP_KEY, 0.5);
+  useShippedClip(LightFlickerAudio::CLIP_KEY);
   writeContent("Props/FlickerLamp.prefab", R"({"name": "FlickerLamp", "position": [2, 3, 0],
     "components": [{"type": "Light"}, {"type": "LightFlickerAudio", "m_FlickeringLight": {"ref": "FlickerLamp"}}]})");
   ink::GameObject* lampObject = GameManager::Instance().AssetManager->CreateAsset("Props/FlickerLamp");

@@ -66,6 +66,14 @@ void GameAudioTest::writeToneFile(const std::string& resourcePath, double second
   engine->resources().rescan();
 }
 
+void GameAudioTest::useShippedClip(const std::string& resourcePath) {
+  const fs::path shipped = fs::path(INKTIDE_SOURCE_DIR) / "content" / (resourcePath + ".ogg");
+  const fs::path file = content / (resourcePath + ".ogg");
+  fs::create_directories(file.parent_path());
+  fs::copy_file(shipped, file);
+  engine->resources().rescan();
+}
+
 std::vector<std::pair<AudioObject*, uint32_t>> GameAudioTest::lentVoices() const {
   std::vector<std::pair<AudioObject*, uint32_t>> out;
   for (AudioObject* v : engine->world().findObjectsOfType<AudioObject>(true))

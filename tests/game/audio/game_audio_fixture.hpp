@@ -21,6 +21,8 @@ class GameAudioTest : public ink::test::EngineTest {
   static ink::AssetPtr<ink::AudioClip> tone(double seconds, int frequency = 8000);
   // Writes a tone as a WAV file at a resource path (no extension) under the content folder.
   void writeToneFile(const std::string& resourcePath, double seconds);
+  // Copies the game's own clip at a resource path into the content folder.
+  void useShippedClip(const std::string& resourcePath);
   // Runs frames until `done` holds (at most `limit`); the number of frames run.
   template <class Done>
   int framesUntil(Done done, int limit = 1000) {

@@ -8,7 +8,9 @@
 #include "engine/scene/scene_manager.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "game/audio/audio_manager.hpp"
+#include "game/flow/title_screen_controller.hpp"
 #include "tests/game/flow/flow_fixture.hpp"
+#include "tests/game/support/screens.hpp"
 
 namespace {
 
@@ -33,6 +35,15 @@ class DirectStart : public FlowTest {
     step(2);
   }
 };
+
+TEST_F(DirectStart, TheMainMenuStartedDirectlyBootsAndComesBackWithTheTitle) {
+  ASSERT_TRUE(engine->scenes().loadScene("MainMenu"));
+  ASSERT_TRUE(runUntil([] { return shownIn<TitleScreenController>("VIEW") != nullptr; }, 10));
+  step(2);
+  EXPECT_EQ(activeScene(), "MainMenu");
+  EXPECT_NE(shownIn<TitleScreenController>("VIEW"), nullptr);
+  EXPECT_EQ(hub().UIManager->Layer("VIEW").node().children().size(), 1u) << "no splash, one title";
+}
 
 TEST_F(DirectStart, AChapterStartedDirectlyBuildsTheServicesOnceWithTheBootScenesVisualControls) {
   start("ChapterOne");

@@ -65,6 +65,26 @@ TEST_F(PlayInWindow, AnInstantClickOnTheTitleMenuStartsTheChapter) {
   EXPECT_TRUE(runUntil([] { return hub().Loader() != nullptr; }, 60)) << "chapter one is loading";
 }
 
+// From the click on the title to the loader's picture the screen goes dark without the blue of an empty frame:
+// the title fades to black and the loader comes in over black.
+TEST_F(PlayInWindow, TheTitleHandsOverToTheLoaderWithoutABlueFrame) {
+  ASSERT_TRUE(engine->scenes().loadScene("InitializeGameNoSplash"));
+  TitleScreenController* title = nullptr;
+  ASSERT_TRUE(runUntil([&] { return (title = shownIn<TitleScreenController>("VIEW")) != nullptr; }, 10));
+  frames(40);
+  const glm::vec2 at = screenCentreOf(*title->MenuItems().at(1)->getComponent<ink::ui::Image>());
+  frameWith({mouse(SDL_MOUSEMOTION, at)});
+  frameWith({mouse(SDL_MOUSEBUTTONDOWN, at), mouse(SDL_MOUSEBUTTONUP, at)});
+  for (int shot = 0; shot < 60; ++shot) {
+    const std::vector<glm::vec3> px = shootColours("handover");
+    ASSERT_FALSE(px.empty());
+    glm::vec3 mean(0.0f);
+    for (const glm::vec3& c : px) mean += c / float(px.size());
+    EXPECT_LE(mean.b, mean.r + 0.01f) << "frame " << shot << " is blue: " << mean.r << " " << mean.g << " " << mean.b;
+    frames(1);
+  }
+}
+
 TEST_F(PlayInWindow, AChapterWalksOnAHeldKeyAndPausesOnATap) {
   ASSERT_TRUE(engine->scenes().loadScene("ChapterOne"));
   ASSERT_TRUE(runUntil([] { return hub().Player.get() && ink::Camera::main(); }, 30));

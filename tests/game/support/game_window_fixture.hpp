@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -33,8 +34,8 @@ class GameWindowTest : public GameTest {
     ASSERT_TRUE(engine->service<ink::Platform>().openWindow(w, error)) << error;
   }
 
-  // Brightness (0..1) of every pixel of the next frame, top row first; empty when no image was written.
-  std::vector<float> shoot(const std::string& name) {
+  // Colour (0..1) of every pixel of the next frame, top row first; empty when no image was written.
+  std::vector<glm::vec3> shootColours(const std::string& name) {
     const auto file = dir.path() / (name + ".png");
     engine->service<ink::Platform>().requestScreenshot(file);
     frames(1);
@@ -43,12 +44,18 @@ class GameWindowTest : public GameTest {
                                  std::filesystem::copy_options::overwrite_existing);
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 3);
-    std::vector<float> out;
+    std::vector<glm::vec3> out;
     if (!data) return out;
     EXPECT_EQ(w, kWidth);
     EXPECT_EQ(h, kHeight);
-    for (int i = 0; i < w * h; ++i) out.push_back((data[i * 3] + data[i * 3 + 1] + data[i * 3 + 2]) / (3.0f * 255.0f));
+    for (int i = 0; i < w * h; ++i) out.emplace_back(data[i * 3] / 255.0f, data[i * 3 + 1] / 255.0f, data[i * 3 + 2] / 255.0f);
     stbi_image_free(data);
+    return out;
+  }
+  // Brightness (0..1) of every pixel of the next frame, top row first; empty when no image was written.
+  std::vector<float> shoot(const std::string& name) {
+    std::vector<float> out;
+    for (const glm::vec3& c : shootColours(name)) out.push_back((c.r + c.g + c.b) / 3.0f);
     return out;
   }
 

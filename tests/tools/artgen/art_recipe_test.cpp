@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <stb_image.h>
 
@@ -91,7 +92,7 @@ TEST(ArtRecipe, ErrorsNameTheFileAndTheField) {
   const std::string head = R"({"output": "UI/T", "width": 32, "height": 32, )";
   struct Case { std::string json; const char* message; } cases[] = {
       {R"({"width": 32, "layers": []})", "art/test.json: field 'output': missing (required)"},
-      {head + R"("layers": [{"type": "sparkle"}]})", "field 'layers/0/type': unknown layer type \"sparkle\" (expected one of: blots, circle"},
+      {head + R"("layers": [{"type": "sparkle"}]})", "field 'layers/0/type': unknown layer type \"sparkle\" (expected one of: blots, bricks, circle"},
       {head + R"("layers": [{"type": "rect", "x": 0, "y": 0, "w": 4, "h": 4, "color": "red"}]})", "field 'layers/0/color': expected a colour like"},
       {head + R"("layers": [{"type": "rect", "x": 0, "y": 0, "w": 4, "h": 4, "color": [1, 2, 0]}]})", "field 'layers/0/color/1': colour channels are from 0 to 1"},
       {head + R"("layers": [{"type": "text", "text": "x", "x": 0, "y": 0, "font": "NoSuchFont.ttf"}]})", "field 'layers/0/font': \"NoSuchFont.ttf\" not found"},
@@ -100,13 +101,69 @@ TEST(ArtRecipe, ErrorsNameTheFileAndTheField) {
       {head + R"("layers": [{"type": "circle", "x": 1, "y": 1, "radius": 2, "colour": "#fff"}]})", "field 'layers/0/colour': unknown field"},
       {R"({"output": "UI/T", "width": 0, "layers": []})", "field 'width': must be from 1 to 4096"},
       {R"({"output": "UI/T.png", "layers": []})", "field 'output': is a resource path: leave out the extension"},
+      {head + R"("layers": [{"type": "wallpaper", "motif": "paisley"}]})", "field 'layers/0/motif': unknown value \"paisley\""},
+      {head + R"("layers": [{"type": "wood", "planks": 0}]})", "field 'layers/0/planks': must be from 1 to 256"},
+      {head + R"("layers": [{"type": "curve", "points": [[0, 0], [1, 1], [2, 2], [3, 3], [4, 4]]}]})", "expected a start point and 3 more per segment"},
+      {head + R"("layers": [{"type": "polygon", "points": [[0, 0], [1, 1]]}]})", "field 'layers/0/points': expected at least 3 points"},
+      {head + R"("layers": [{"type": "grime", "octaves": 12}]})", "field 'layers/0/octaves': must be from 1 to 8"},
+      {head + R"("layers": [{"type": "image", "recipe": "missing.json"}]})", "missing.json: cannot read the file"},
   };
   for (const auto& c : cases) EXPECT_THAT(errorOf(c.json), HasSubstr(c.message)) << c.json;
 }
 
+// Mean colour step between two columns (or rows) of an RGB image.
+double step(const Decoded& d, int a, int b, bool columns) {
+  double sum = 0;
+  const int n = columns ? d.h : d.w;
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < 3; ++c) {
+      const int pa = columns ? (i * d.w + a) : (a * d.w + i), pb = columns ? (i * d.w + b) : (b * d.w + i);
+      sum += std::abs(int(d.pixels[size_t(pa) * 3 + c]) - int(d.pixels[size_t(pb) * 3 + c]));
+    }
+  return sum / (n * 3);
+}
+
+// Wrapped round, a tile's last column meets its first as smoothly as any two neighbouring columns meet; without
+// "tile" the same layers leave a seam.
+TEST(ArtRecipe, TiledImagesRepeatWithoutASeam) {
+  auto paint = [](bool tile) {
+    return decode(render(std::string(R"({"output": "T/W", "width": 128, "height": 128, "seed": 9, "tile": )") +
+                         (tile ? "true" : "false") + R"(, "layers": [
+      {"type": "wood", "planks": 4, "knots": 6}, {"type": "grime", "scale": 40},
+      {"type": "wallpaper", "motif": "damask", "repeat": [2, 2], "color": "#00000060"},
+      {"type": "blots", "count": 12, "radius": [8, 20]}]})"));
+  };
+  const Decoded tiled = paint(true), plain = paint(false);
+  double inside = 0;
+  for (int x = 1; x < 127; ++x) inside += step(tiled, x, x + 1, true) / 126;
+  EXPECT_LT(step(tiled, 127, 0, true), inside * 2.5) << "left and right edges";
+  EXPECT_LT(step(tiled, 127, 0, false), inside * 2.5) << "top and bottom edges";
+  EXPECT_GT(step(plain, 127, 0, true), step(tiled, 127, 0, true));
+}
+
+// An image layer paints another recipe, scaled about its top left corner.
+TEST(ArtRecipe, ImageLayersPlaceAnotherRecipeScaled) {
+  const auto dir = std::filesystem::temp_directory_path() / "inktide-artgen-image";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "dot.json") << R"({"output": "T/D", "width": 10, "height": 10, "transparent": true,
+    "layers": [{"type": "rect", "x": 0, "y": 0, "w": 10, "h": 10, "color": "#ff0000"}]})";
+  std::ofstream(dir / "host.json") << R"({"output": "T/H", "width": 64, "height": 64, "background": "#000000",
+    "layers": [{"type": "image", "recipe": "dot.json", "x": 20, "y": 30, "scale": 2}]})";
+  const ArtRecipe host = parseArtRecipe(RecipeDocument::load(dir / "host.json"));
+  const Canvas canvas = renderArt(host);
+  EXPECT_GT(canvas.at(21, 31).r, 0.9f);
+  EXPECT_GT(canvas.at(39, 49).r, 0.9f);
+  EXPECT_LT(canvas.at(41, 51).r, 0.1f);
+  EXPECT_LT(canvas.at(19, 29).r, 0.1f);
+  std::ofstream(dir / "self.json") << R"({"output": "T/S", "layers": [{"type": "image", "recipe": "self.json"}]})";
+  EXPECT_THROW(parseArtRecipe(RecipeDocument::load(dir / "self.json")), RecipeError);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ArtRecipe, ShippedRecipesParse) {
   const auto folder = std::filesystem::path(INKTIDE_SOURCE_DIR) / "content/recipes/art";
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() != ".json") continue;
     const RecipeDocument doc = RecipeDocument::load(entry.path());
     EXPECT_NO_THROW(parseArtRecipe(doc)) << entry.path();
   }

@@ -89,7 +89,7 @@ TEST(MeshShapes, UvsAreMetresAlongTheSurface) {
 }
 
 TEST(MeshShapes, WallUvsReadUprightAndUnmirroredFromTheFrontOfEachWall) {
-  // Seen from the side a face looks out of, u grows to the viewer's right and v downwards.
+  // Seen from the side a face looks out of, u grows to the viewer's right and v upwards.
   struct Wall {
     glm::vec3 normal, right;
   };
@@ -97,7 +97,7 @@ TEST(MeshShapes, WallUvsReadUprightAndUnmirroredFromTheFrontOfEachWall) {
                         Wall{{-1, 0, 0}, {0, 0, -1}}}) {
     const glm::vec2 at = planarUv(w.right + glm::vec3(0, 1, 0), w.normal) - planarUv(glm::vec3(0.0f), w.normal);
     EXPECT_FLOAT_EQ(at.x, 1.0f);
-    EXPECT_FLOAT_EQ(at.y, -1.0f);
+    EXPECT_FLOAT_EQ(at.y, 1.0f);
   }
 }
 
