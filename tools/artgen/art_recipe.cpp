@@ -21,7 +21,7 @@ const std::map<std::string, LayerParser>& layerParsers() {
       {"noise", parseNoiseLayer},       {"grime", parseNoiseLayer},       {"rust", parseNoiseLayer},
       {"wood", parseWoodLayer},         {"bricks", parseBricksLayer},     {"wallpaper", parseWallpaperLayer},
       {"ellipse", parseEllipseLayer},   {"polygon", parsePolygonLayer},   {"curve", parseCurveLayer},
-      {"image", parseImageLayer}};
+      {"image", parseImageLayer},       {"blur", parseBlurLayer}};
   return parsers;
 }
 
