@@ -18,6 +18,7 @@
 #include "engine/tween/tween_module.hpp"
 #include "engine/ui/bridge/ui_bridge.hpp"
 #include "engine/ui/ui_module.hpp"
+#include "framework/controls/framework_controls_module.hpp"
 #include "framework/ui/framework_ui_module.hpp"
 #include "game/achievements/game_achievements_module.hpp"
 #include "game/audio/game_audio_module.hpp"
@@ -56,6 +57,7 @@ void installModules(ink::Engine& engine) {
     });
   // The game's own component types.
   QEL::UI::installFrameworkUi();
+  QEL::Controls::installFrameworkControls();
   installGameAudio();
   installGameAchievements();
   installGameBoot();

@@ -5,6 +5,9 @@ target_include_directories(inktide_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(inktide_options INTERFACE
   GLM_ENABLE_EXPERIMENTAL
   INKTIDE_VERSION="${PROJECT_VERSION}"
+  INKTIDE_VERSION_MAJOR="${PROJECT_VERSION_MAJOR}"
+  INKTIDE_VERSION_MINOR="${PROJECT_VERSION_MINOR}"
+  INKTIDE_VERSION_PATCH="${PROJECT_VERSION_PATCH}"
   INKTIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 if(INKTIDE_SANITIZE OR INKTIDE_FUZZ)
   # GCC leaves float-to-integer overflow out of "undefined"; a model or scene file can make one.

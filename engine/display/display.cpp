@@ -40,6 +40,11 @@ void Display::setFullScreenMode(FullScreenMode mode) {
   if (mode != backend_->fullScreenMode()) backend_->setFullScreenMode(mode);
 }
 
+void Display::switchFullScreen() {
+  pin_.mode.reset();
+  setFullScreen(!fullScreen());
+}
+
 void Display::configureQuality(QualitySettings settings) {
   quality_ = std::move(settings);
   qualityLevel_ = quality_.defaultLevel;

@@ -39,6 +39,8 @@ class Display : public Service {
   void setFullScreen(bool fullScreen);
   FullScreenMode fullScreenMode() const { return backend_->fullScreenMode(); }
   void setFullScreenMode(FullScreenMode mode);
+  // The player's own switch between full screen and a window (Alt+Enter): it outranks a mode pinned for the run.
+  void switchFullScreen();
 
   // A window size or mode chosen for the whole run (on the command line) outranks later requests, such as the stored
   // display settings a game applies at start: requests keep their other parts and take the pinned ones.

@@ -105,6 +105,11 @@ void setConsoleEnabled(bool enabled) {
   state().consoleEnabled = enabled;
 }
 
+bool consoleEnabled() {
+  std::lock_guard lock(state().mutex);
+  return state().consoleEnabled;
+}
+
 bool openFile(const std::string& path) {
   namespace fs = std::filesystem;
   LogState& s = state();

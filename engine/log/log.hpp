@@ -29,6 +29,7 @@ void setConsoleLevel(LogLevel level);
 LogLevel consoleLevel();
 bool parseLevel(std::string_view name, LogLevel& out);  // "info", "warning", "error", "none", any case
 void setConsoleEnabled(bool enabled);
+bool consoleEnabled();
 // Opens (truncating) the log file, creating its folder; the previous file is kept beside it with ".1" appended
 // (inktide.log.1). Returns false, with a warning on the console, on failure.
 bool openFile(const std::string& path);

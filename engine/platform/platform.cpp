@@ -38,6 +38,14 @@ void Platform::afterInput() {
     input_->poll(unread_, {});
   }
   if (input_->closeRequested()) engine().quit();
+  if (Input* in = engine().findService<Input>(); in && askedToSwitchFullScreen(in->raw()))
+    if (Display* d = engine().findService<Display>()) d->switchFullScreen();
+}
+
+// Alt+Enter, the desktop's way to leave or enter full screen.
+bool Platform::askedToSwitchFullScreen(const InputView& keys) {
+  const bool alt = keys.getKey(Key::LeftAlt) || keys.getKey(Key::RightAlt);
+  return alt && (keys.getKeyDown(Key::Return) || keys.getKeyDown(Key::KeypadEnter));
 }
 
 void Platform::beginRender() {

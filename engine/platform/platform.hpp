@@ -17,6 +17,7 @@
 
 namespace ink {
 
+class InputView;
 class SdlWindow;
 class SdlInputSource;
 class SdlDisplayBackend;
@@ -58,12 +59,13 @@ class Platform : public Service {
   const std::string& screenshotError() const { return screenshotError_; }
 
   // Frame hooks, installed by the module.
-  void afterInput();   // the window's close button quits the engine
+  void afterInput();   // the window's close button quits the engine; Alt+Enter switches full screen
   void beginRender();  // clears the back buffer
   void endFrame();     // screenshot, present, pace
 
  private:
   Engine& engine() const { return engine_ ? *engine_ : Engine::current(); }
+  static bool askedToSwitchFullScreen(const InputView& keys);
   void writeScreenshot(const std::filesystem::path& file) { writeScreenshot(file, readBackBuffer()); }
   void writeScreenshot(const std::filesystem::path& file, const Image& image);
   Image readBackBuffer() const;

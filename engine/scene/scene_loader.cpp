@@ -203,9 +203,15 @@ void SceneLoader::readComponents(GameObject& object, const json& list, bool over
 }
 
 GameObject* SceneLoader::resolvePath(const std::string& path) const {
-  if (path.starts_with("#")) {
-    for (const auto& [id, object] : ids_)
-      if (id == path.substr(1)) return object;
+  if (path.starts_with("#")) {  // "#id", or "#id/Child/Path" for a node inside that object (a template's part)
+    const size_t slash = path.find('/');
+    const std::string_view id = std::string_view(path).substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+    for (const auto& [name, object] : ids_) {
+      if (name != id) continue;
+      if (slash == std::string::npos) return object;
+      Transform* t = object->transform().find(std::string_view(path).substr(slash + 1));
+      return t ? &t->gameObject() : nullptr;
+    }
     return nullptr;
   }
   const size_t slash = path.find('/');

@@ -9,8 +9,8 @@
 //                    "position": [1, 0, 0], "components": [ { "type": "PlayerController", "m_Speed": 3 } ] } ] }
 //
 // A template file holds one such object. References name objects of the same file by path from a top-level object
-// ("Room/Lamp") or by id ("#door"). Objects nest at most kMaxObjectDepth levels. Any error aborts the whole load:
-// nothing built is kept.
+// ("Room/Lamp"), by id ("#door") or by a path below an object with an id ("#door/Hinge/Leaf"). Objects nest at most
+// kMaxObjectDepth levels. Any error aborts the whole load: nothing built is kept.
 #include <functional>
 #include <memory>
 #include <string>

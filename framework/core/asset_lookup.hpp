@@ -1,10 +1,13 @@
 #pragma once
-// The names the code uses for tags, layers, input axes, templates, scenes and sprites. Audio clip paths are quoted
-// where they are played; the store matches every path ignoring case.
+// The names the code uses for tags, layers, input axes, templates, scenes and sprites, and (listed by the build from
+// what content/ holds) every audio clip, material and material shader. The store matches every path ignoring case.
 #include <string_view>
 
+#include "framework/core/asset_lookup_content.hpp"
+
 namespace QEL::Lookup {
-struct AssetLookup {
+// Audio, Materials and Shaders come from the content.
+struct AssetLookup : AssetLookupContent {
 struct Tags {
   static constexpr std::string_view UNTAGGED = "Untagged";
   static constexpr std::string_view RESPAWN = "Respawn";

@@ -1,5 +1,7 @@
 #include "framework/core/qel_behaviour.hpp"
 
+#include "engine/physics/rigidbody.hpp"
+
 namespace QEL::Core {
 
 void QELBehaviour::Dispose() {
@@ -20,6 +22,11 @@ void QELBehaviour::onDestroy() {
 ink::Transform& QELBehaviour::node() {
   if (!node_) node_ = ink::Ref<ink::Transform>(transform());
   return *node_;
+}
+
+ink::Rigidbody* QELBehaviour::rigidBody() {
+  if (!rigidBody_) rigidBody_ = ink::Ref<ink::Rigidbody>(getComponent<ink::Rigidbody>());
+  return rigidBody_.get();
 }
 
 ink::GameObject& QELBehaviour::sceneObject() {

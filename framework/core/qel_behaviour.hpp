@@ -3,6 +3,10 @@
 // OnEnabled/OnDisabled, and Dispose/OnDisposed exactly once when the behaviour goes away by code or by the engine.
 #include "engine/core/game_object.hpp"
 
+namespace ink {
+class Rigidbody;
+}
+
 namespace QEL::Core {
 
 class QELBehaviour : public ink::Behaviour {
@@ -22,6 +26,8 @@ class QELBehaviour : public ink::Behaviour {
   // Cached accessors, fetched again when empty or destroyed.
   ink::Transform& node();
   ink::GameObject& sceneObject();
+  // The rigid body on the same object, or null (most behaviours have none).
+  ink::Rigidbody* rigidBody();
 
   // The engine's hooks feed the lifecycle above; subclasses use the lifecycle, not these.
   void awake() final { Init(); }
@@ -33,6 +39,7 @@ class QELBehaviour : public ink::Behaviour {
  private:
   ink::Ref<ink::Transform> node_;
   ink::Ref<ink::GameObject> sceneObject_;
+  ink::Ref<ink::Rigidbody> rigidBody_;
 };
 
 }  // namespace QEL::Core

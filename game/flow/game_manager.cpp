@@ -194,6 +194,8 @@ void GameManager::OnDisposed() {
   m_CurrentObjective = nullptr;
   ForgetPlayer();
   if (PlayerSettings) PlayerSettings->Dispose();
+  // The achievement manager's back-end talks through the trophy client object the reset destroys: it goes with it,
+  // and the next boot builds a new manager on the new client.
   if (AchievementManager) AchievementManager->Dispose();
   if (ChapterOne) ChapterOne->Dispose();
   if (ChapterTwo) ChapterTwo->Dispose();

@@ -78,8 +78,11 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
 
   // ChapterTwo for TWO, otherwise ChapterOne.
   std::shared_ptr<ChapterManager> GetChapter(Chapters chapter) const { return chapter == Chapters::TWO ? ChapterTwo : ChapterOne; }
-  static std::string GetProjectVersion() { return std::string("v1.") + "2" + "." + GetPatchVersion(); }
-  static std::string GetPatchVersion() { return "0"; }
+  // The build's version (the project's, which --version prints too), as "v1.2.0".
+  static std::string GetProjectVersion() {
+    return std::string("v" INKTIDE_VERSION_MAJOR ".") + INKTIDE_VERSION_MINOR + "." + GetPatchVersion();
+  }
+  static std::string GetPatchVersion() { return INKTIDE_VERSION_PATCH; }
   void Quit();
 
   // A clip by resource path, or none; a folder's clips in name order.

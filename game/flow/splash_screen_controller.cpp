@@ -4,6 +4,7 @@
 
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
+#include "framework/controls/pointer.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/ui_fade.hpp"
@@ -22,6 +23,8 @@ constexpr float FADE_SECONDS = 1.0f;
 
 void SplashScreenController::InitController(std::shared_ptr<QEL::Core::QELAbstractDisposable> data) {
   BaseUIController::InitController(std::move(data));
+  // A first start opens full screen: the pointer shows, so the way out (the window's own controls) is never hidden.
+  QEL::Controls::Pointer::ShowFree();
   m_AudioSource = ink::Ref<ink::AudioSource>(getComponent<ink::AudioSource>());
   for (ink::ui::Graphic* graphic : std::initializer_list<ink::ui::Graphic*>{Logo.get(), Logo2.get(), WarningLbl.get()})
     if (graphic) UIFade::SetAlpha(*graphic, 0.0f);

@@ -1,9 +1,9 @@
 #include "game/flow/title_screen_controller.hpp"
 
 #include "engine/app/engine.hpp"
-#include "engine/input/input.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
+#include "framework/controls/pointer.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/generic_loader_data_vo.hpp"
@@ -28,10 +28,7 @@ void TitleScreenController::InitController(std::shared_ptr<QEL::Core::QELAbstrac
   BaseUIController::InitController(std::move(data));
   GameManager& hub = GameManager::Instance();
   hub.LockPause();
-  if (auto* input = ink::Engine::current().findService<ink::Input>()) {
-    input->setCursorVisible(true);
-    input->setCursorLock(ink::CursorLockMode::None);
-  }
+  QEL::Controls::Pointer::ShowFree();
   if (AudioManager* audio = audioManager()) audio->ListenerSetActive(true);
   if (m_VersionLabel) m_VersionLabel->setText(GameManager::GetProjectVersion());
   BuildMenu();

@@ -4,7 +4,7 @@
 
 #include "engine/app/engine.hpp"
 #include "engine/display/display.hpp"
-#include "engine/input/input.hpp"
+#include "framework/controls/pointer.hpp"
 #include "framework/ui/ui_constants.hpp"
 #include "framework/ui/ui_manager.hpp"
 #include "game/flow/game_manager.hpp"
@@ -16,12 +16,6 @@ using QEL::Data::PlayerSettings;
 namespace {
 
 ink::Display& display() { return ink::Engine::current().service<ink::Display>(); }
-
-void showPointer(bool visible) {
-  ink::Input& input = ink::Engine::current().service<ink::Input>();
-  input.setCursorVisible(visible);
-  input.setCursorLock(visible ? ink::CursorLockMode::None : ink::CursorLockMode::Locked);
-}
 
 ink::ui::Dropdown* dropdownOf(QEL::UI::Controls::BaseUGUIDropdown* control) {
   return control ? control->Dropdown.get() : nullptr;
@@ -43,7 +37,7 @@ PlayerSettings& GameMenuController::Settings() const {
 
 void GameMenuController::InitController(std::shared_ptr<QEL::Core::QELAbstractDisposable> data) {
   AbstractGameMenuController::InitController(std::move(data));
-  showPointer(true);
+  QEL::Controls::Pointer::ShowFree();
   ShowSettings();
   if (ResumeBtn) ResumeBtn->OnClick.Add(this, &GameMenuController::HandleResumeBtnOnClick);
 }
@@ -165,7 +159,7 @@ void GameMenuController::PlayOut() {
 
 void GameMenuController::PlayOutComplete() {
   GameManager::Instance().Unpause();
-  showPointer(false);
+  QEL::Controls::Pointer::HideLocked();
   AbstractGameMenuController::PlayOutComplete();
 }
 

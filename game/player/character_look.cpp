@@ -1,11 +1,12 @@
 #include "game/player/character_look.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/engine.hpp"
-#include "engine/input/input.hpp"
 #include "engine/math/mathf.hpp"
 #include "framework/controls/player_input.hpp"
+#include "framework/controls/pointer.hpp"
 
 using QEL::Controls::PlayerInput;
 
@@ -33,11 +34,7 @@ void CharacterLook::ResetRotation(ink::Transform& character, ink::Transform& cam
   m_CameraTargetRotation = camera.localRotation();
 }
 
-void CharacterLook::UpdateCursorLock() {
-  ink::Input& input = ink::Engine::current().service<ink::Input>();
-  input.setCursorLock(ink::CursorLockMode::Locked);
-  input.setCursorVisible(false);
-}
+void CharacterLook::UpdateCursorLock() { QEL::Controls::Pointer::HideLocked(); }
 
 glm::quat CharacterLook::ClampAxis(glm::quat q, int axis, float limit) {
   // Dividing by w turns each component into the tangent of half its angle, which clamps one axis independently.
@@ -98,9 +95,12 @@ void CharacterLook::Step(ink::Transform& character, ink::Transform* camera, bool
   UpdateCursorLock();
 }
 
+// The look's rate counts one turn per listed pitch node, as if each node turned the shared targets in its turn; the
+// turn is taken at once so the nodes do not end a frame apart.
 void CharacterLook::Rotation(ink::Transform& character, const std::vector<ink::Transform*>& cameras) {
   float yaw = 0.0f, pitch = 0.0f;
-  if (ReadInput(yaw, pitch)) Turn(yaw, pitch, true);
+  const auto turns = static_cast<float>(std::count_if(cameras.begin(), cameras.end(), [](auto* c) { return c; }));
+  if (ReadInput(yaw, pitch) && turns > 0.0f) Turn(yaw * turns, pitch * turns, true);
   character.setLocalRotation(normalised(m_CharacterTargetRotation));
   for (ink::Transform* camera : cameras)
     if (camera) camera->setLocalRotation(normalised(m_CameraTargetRotation));

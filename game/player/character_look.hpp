@@ -26,8 +26,8 @@ class CharacterLook : public QEL::Core::QELAbstractDisposable {
   void Rotation(ink::Transform& character, ink::Transform& camera, bool hasGravity) {
     Step(character, &camera, hasGravity);
   }
-  // The frame's input turns the shared targets once; every listed pitch node that exists then takes the head
-  // target, so a head and hands stay together.
+  // The frame's input turns the shared targets once, by as many steps as there are listed pitch nodes that exist
+  // (the rate of one step per node); every such node then takes the head target, so a head and hands stay together.
   void Rotation(ink::Transform& character, const std::vector<ink::Transform*>& cameras);
 
   void SetVerticalClamp(float clamp) { m_VerticalClamp = clamp; }

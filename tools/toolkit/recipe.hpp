@@ -66,6 +66,8 @@ class RecipeNode {
   std::string choice(std::string_view key, std::initializer_list<std::string_view> options,
                      std::string_view fallback) const;
 
+  // The value as parsed, for content passed through untouched.
+  const nlohmann::json& json() const { return *value_; }
   bool isObject() const { return value_->is_object(); }
   bool isArray() const { return value_->is_array(); }
   bool isNumber() const { return value_->is_number(); }

@@ -109,6 +109,9 @@ TEST_F(SceneLoading, ABadFileFailsWithOneClearErrorAndLeavesTheRunningSceneAlone
        {"field 'm_Route[0].label'", "expected a string"}},
       {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "m_Lamp": {"ref": "Ghost"}}]}]})",
        {"field 'm_Lamp'", "dangling reference to 'Ghost'"}},
+      {"a path below an id that leads nowhere",
+       R"({"objects": [{"name": "A", "id": "a", "components": [{"type": "Everything", "m_Door": {"ref": "#a/Wick"}}]}]})",
+       {"field 'm_Door'", "dangling reference to '#a/Wick'"}},
       {"reference of the wrong kind", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "m_Lamp": {"ref": "A"}}]}]})",
        {"field 'm_Lamp'", "'A' has no component"}},
       {"unknown enum", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "m_Surface": "GLASS"}]}]})",
@@ -173,6 +176,17 @@ TEST_F(SceneLoading, TemplatesLoadOnceAndInstancesTakeOverrides) {
   EXPECT_EQ(GameObject::find("LampProp"), nullptr);  // the stored tree is not in the world
   GameObject& third = instantiate(*tmpl->root());
   EXPECT_EQ(third.getComponent<Lamp>()->m_Intensity, 3.0f);
+}
+
+TEST_F(SceneLoading, AReferenceReachesIntoAnInstanceBelowItsId) {
+  writeContent("GamePlay/Props/Lamp.prefab",
+               R"({"name": "LampProp", "children": [{"name": "Shade", "children": [{"name": "Bulb"}]}]})");
+  writeContent("Scenes/Inside.scene", R"({"objects": [
+      {"template": "GamePlay/Props/Lamp", "name": "Left", "id": "left"},
+      {"name": "Holder", "components": [{"type": "Everything", "m_Door": {"ref": "#left/Shade/Bulb"}}]}]})");
+  engine->scenes().loadSceneImmediately("Inside");
+  GameObject* bulb = &GameObject::find("Left")->transform().find("Shade/Bulb")->gameObject();
+  EXPECT_EQ(GameObject::find("Holder")->getComponent<Everything>()->m_Door.get(), bulb);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/physics_module.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "framework/core/base_controller.hpp"
 #include "framework/core/qel_abstract_disposable.hpp"
@@ -41,6 +43,19 @@ TEST_F(QELLifecycle, DisposeFromCodeRunsOnDisposedOnceAndRemovesTheObjectAtTheEn
   frames(1);
   EXPECT_EQ(object, nullptr);
   EXPECT_THAT(journal(), ElementsAre("Init", "OnEnabled", "InitOnComplete", "OnDisposed", "OnDisabled"));
+}
+
+TEST_F(QELLifecycle, TheRigidBodyIsFoundOnceAndFetchedAgainWhenItsComponentIsReplaced) {
+  ink::installPhysicsModule(*engine);
+  ink::GameObject& object = ink::GameObject::create("crate");
+  auto& p = object.addComponent<Probe>();
+  EXPECT_EQ(p.rigidBody(), nullptr) << "most behaviours have none";
+  ink::Rigidbody& body = object.addComponent<ink::Rigidbody>();
+  EXPECT_EQ(p.rigidBody(), &body);
+  ink::destroy(body);
+  frames(1);
+  ink::Rigidbody& again = object.addComponent<ink::Rigidbody>();
+  EXPECT_EQ(p.rigidBody(), &again);
 }
 
 TEST_F(QELLifecycle, ASceneChangeDisposesEachBehaviourOnce) {

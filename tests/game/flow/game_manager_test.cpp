@@ -30,6 +30,7 @@ TEST_F(Hub, ChapterLookupAndVersionText) {
   EXPECT_EQ(hub.GetChapter(Chapters::TWO), hub.ChapterTwo);
   for (Chapters c : {Chapters::ONE, Chapters::THREE, Chapters::FIVE}) EXPECT_EQ(hub.GetChapter(c), hub.ChapterOne);
   EXPECT_EQ(GameManager::GetProjectVersion(), "v1.2.0");
+  EXPECT_EQ(GameManager::GetProjectVersion(), "v" INKTIDE_VERSION) << "the version --version prints";
 }
 
 TEST_F(Hub, PauseReadinessOnlyChangesThroughLockAndUnlock) {

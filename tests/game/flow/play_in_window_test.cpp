@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/display/display.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/image.hpp"
@@ -83,6 +84,25 @@ TEST_F(PlayInWindow, TheTitleHandsOverToTheLoaderWithoutABlueFrame) {
     EXPECT_LE(mean.b, mean.r + 0.01f) << "frame " << shot << " is blue: " << mean.r << " " << mean.g << " " << mean.b;
     frames(1);
   }
+}
+
+// A first start opens full screen; Alt+Enter leaves it (and comes back), even over a mode the command line chose.
+TEST_F(PlayInWindow, AltEnterSwitchesFullScreenEvenOverAPinnedMode) {
+  ink::Display& display = engine->service<ink::Display>();
+  display.pin({std::nullopt, ink::FullScreenMode::Windowed});
+  frames(1);
+  ASSERT_FALSE(display.fullScreen());
+  const auto altEnter = [&] {
+    frameWith({key(SDL_KEYDOWN, SDL_SCANCODE_LALT), key(SDL_KEYDOWN, SDL_SCANCODE_RETURN),
+               key(SDL_KEYUP, SDL_SCANCODE_RETURN)});
+    frameWith({key(SDL_KEYUP, SDL_SCANCODE_LALT)});
+  };
+  altEnter();
+  EXPECT_TRUE(display.fullScreen());
+  altEnter();
+  EXPECT_FALSE(display.fullScreen());
+  frameWith({key(SDL_KEYDOWN, SDL_SCANCODE_RETURN), key(SDL_KEYUP, SDL_SCANCODE_RETURN)});
+  EXPECT_FALSE(display.fullScreen()) << "Enter alone is no switch";
 }
 
 TEST_F(PlayInWindow, AChapterWalksOnAHeldKeyAndPausesOnATap) {

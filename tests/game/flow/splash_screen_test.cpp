@@ -22,6 +22,16 @@ class Splash : public ScreensTest {
   float shownAt = 0.0f;
 };
 
+TEST_F(Splash, ThePointerShowsFreeFromTheFirstScreen) {
+  ink::Input& input = engine->service<ink::Input>();
+  input.setCursorLock(ink::CursorLockMode::Locked);  // as a window manager or an earlier screen may leave it
+  input.setCursorVisible(false);
+  boot();
+  ASSERT_NE(shown<SplashScreenController>("VIEW"), nullptr);
+  EXPECT_TRUE(input.cursorVisible());
+  EXPECT_EQ(input.cursorLock(), ink::CursorLockMode::None);
+}
+
 TEST_F(Splash, AColdStartShowsTheSplashOverTheMainMenuAndHandsOverToTheTitleAfter15Seconds) {
   boot();
   SplashScreenController* splash = shown<SplashScreenController>("VIEW");

@@ -77,6 +77,34 @@ TEST_F(HeadBobTest, WalkingBobsSidewaysAndUpAndStandingStillOnlyRestoresTheHeigh
   EXPECT_FLOAT_EQ(container.localPosition().y, rest.y);
 }
 
+// One sideways sway of the head per footstep, walking or running, so the view keeps time with the feet.
+TEST_F(HeadBobTest, TheShippedBobSwaysOnceForEveryFootstep) {
+  startChapter();
+  PlayerController& p = player();
+  box({0, -0.5f, 100}, {20, 1, 80});
+  for (const bool running : {false, true}) {
+    SCOPED_TRACE(running ? "running" : "walking");
+    placePlayer({0, 0.95f, 65});
+    physicsSteps(5);
+    if (running) p.AlwaysRunning(); else p.StopRunning();
+    ink::Transform& container = *p.HeadContainer();
+    const uint64_t before = p.Footsteps().StepsPlayed();
+    int sways = 0;
+    float last = container.localPosition().x;  // the head container rests at x 0
+    script->axis("Vertical", 1);
+    for (int i = 0; i < 100; ++i) {
+      physicsSteps(1);
+      const float now = container.localPosition().x;
+      if (last < 0.0f && now >= 0.0f) ++sways;
+      last = now;
+    }
+    script->axis("Vertical", 0);
+    const auto steps = static_cast<int>(p.Footsteps().StepsPlayed() - before);
+    EXPECT_GE(steps, running ? 6 : 4);
+    EXPECT_NEAR(sways, steps, 1);
+  }
+}
+
 TEST_F(HeadBobTest, TheCameraSwayRunsWhileLockedOnlyWhenAllowed) {
   startChapter();
   PlayerController& p = player();

@@ -6,6 +6,7 @@
 #include "engine/math/mathf.hpp"
 #include "game/player/character_look.hpp"
 #include "tests/game/flow/flow_fixture.hpp"
+#include "tests/game/player/player_fixture.hpp"
 
 namespace {
 
@@ -85,6 +86,35 @@ TEST_F(LookTest, ResettingTheVerticalClampRestoresTheConfiguredValue) {
   EXPECT_FLOAT_EQ(configured.VerticalClamp(), 10.0f);
   configured.ResetVerticalClamp();
   EXPECT_FLOAT_EQ(configured.VerticalClamp(), 60.0f);
+}
+
+// The shipped player turns its body and both pitch nodes (head and hands) by two steps of the look per frame: with
+// the stored sensitivity 0.3 (a look sensitivity of 3) a mouse motion of 10 pixels (1 on "Mouse X") turns 6 degrees.
+class PlayerLook : public PlayerTest {};
+
+TEST_F(PlayerLook, AMouseDeltaTurnsTwiceTheSensitivityInDegreesPerFrame) {
+  startChapter();
+  ASSERT_FALSE(player().isLocked());
+  ASSERT_FLOAT_EQ(player().Look().Sensitivity(), 3.0f);
+  auto yaw = [&] {
+    float y = ink::quat::toEuler(player().node().localRotation()).y;
+    return y > 180.0f ? y - 360.0f : y;
+  };
+  auto pitchOf = [](const ink::Transform& t) {
+    float x = ink::quat::toEuler(t.localRotation()).x;
+    return x > 180.0f ? x - 360.0f : x;
+  };
+  script->mouseMove({10, 0});
+  physicsSteps(1);  // the first motion settles the pointer
+  const float start = yaw();
+  for (int i = 0; i < 3; ++i) {
+    script->mouseMove({10, -5});
+    physicsSteps(1);
+  }
+  EXPECT_NEAR(yaw() - start, 3 * 6.0f, 1e-2f);
+  EXPECT_NEAR(pitchOf(*player().HeadContainer()), 3 * 3.0f, 1e-2f) << "half a unit down lowers the view 3 degrees";
+  EXPECT_FLOAT_EQ(pitchOf(*player().HeadContainer()), pitchOf(*player().node().find("HandContainer")))
+      << "the hands end the frame where the head is";
 }
 
 TEST(LookClamp, OneAxisIsClampedAndTheOtherKept) {
