@@ -45,7 +45,8 @@ void GameComplete::ShowCredits() {
   for (auto [ref, field] : {std::pair{&Game, "Game"}, {&Intro, "Intro"}})
     if (Present(*ref, field, missing)) (*ref)->setActive(false);
   if (Present(Credits, "Credits", missing)) Credits->setActive(true);
-  if (Present(Player, "Player", missing) && Present(EndPosition, "EndPosition", missing)) FreezePlayer();
+  const bool hasPlayer = Present(Player, "Player", missing);
+  if (Present(EndPosition, "EndPosition", missing) && hasPlayer) FreezePlayer();
   if (Present(PlayerCamera, "PlayerCamera", missing)) PlayerCamera->setRotation(ink::quat::euler(0.0f, -90.0f, 0.0f));
   for (auto [ref, field] : {std::pair{&PlayerHand, "PlayerHand"}, {&WeaponCam, "WeaponCam"}})
     if (Present(*ref, field, missing)) (*ref)->setActive(false);

@@ -3,14 +3,13 @@
 #include <stdexcept>
 
 #include "engine/app/engine.hpp"
-#include "engine/display/display.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/tween/tweens.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/tweens/layout_tweens.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/ui_fade.hpp"
+#include "game/menus/screen_units.hpp"
 
 namespace {
 AudioManager* Audio() { return GameManager::Instance().AudioManager.get(); }
@@ -53,12 +52,9 @@ void CreditsScreenController::Initialize() {
 // The face fills the screen; the content ends with it, so the scroll's last stop is the face alone. Sized in canvas
 // units, which are the screen's pixels over the canvas's scale.
 void CreditsScreenController::SizeFace() {
-  const ink::Display& display = ink::Engine::current().service<ink::Display>();
-  const ink::ui::Canvas* canvas = getComponent<ink::ui::Canvas>();
-  const float scale = canvas && canvas->scaleFactor() > 0.0f ? canvas->scaleFactor() : 1.0f;
   ink::ui::RectTransform& face = m_DapploFace->rectTransform();
-  face.setSizeDelta(glm::vec2(static_cast<float>(display.width()), static_cast<float>(display.height())) / scale);
-  m_Content->setSizeDelta({0.0f, face.sizeDelta().y - face.localPosition().y});
+  face.setSizeDelta(ScreenInCanvasUnits(*this));
+  m_Content->setSizeDelta({0.0f, face.sizeDelta().y - face.anchoredPosition().y});
 }
 
 void CreditsScreenController::StartFlicker() {

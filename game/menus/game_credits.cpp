@@ -4,17 +4,16 @@
 
 #include "engine/app/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/display/display.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/tween/tweens.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/tweens/layout_tweens.hpp"
 #include "framework/controls/player_input.hpp"
 #include "game/audio/audio_fade.hpp"
 #include "game/flow/game_complete.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/flow/ui_fade.hpp"
+#include "game/menus/screen_units.hpp"
 
 namespace {
 ink::Tween Linear(ink::Tween tween) { return tween.setEase(ink::Ease::Linear); }
@@ -82,12 +81,7 @@ void GameCredits::RollCredits(ink::Sequence& sequence) {
 }
 
 // The screen's height in the credits' canvas units: the block rolls until its end has passed the top.
-float GameCredits::ScreenHeight() const {
-  const float pixels = static_cast<float>(ink::Engine::current().service<ink::Display>().height());
-  const ink::ui::Canvas* canvas = Credits->gameObject().getComponentInParent<ink::ui::Canvas>();
-  const float scale = canvas && canvas->scaleFactor() > 0.0f ? canvas->scaleFactor() : 1.0f;
-  return pixels / scale;
-}
+float GameCredits::ScreenHeight() const { return ScreenInCanvasUnits(*Credits).y; }
 
 void GameCredits::End() {
   Visuals->gameObject().setActive(false);
