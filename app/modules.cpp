@@ -52,7 +52,9 @@ void installModules(ink::Engine& engine) {
   if (auto* platform = engine.findService<ink::Platform>())
     platform->setClearColourSource([]() -> std::optional<glm::vec4> {
       ink::Camera* camera = ink::Camera::main();
-      if (!camera || camera->clearFlags != ink::CameraClearFlags::SolidColor) return std::nullopt;
+      // Between scenes (the boot, the reset) no camera draws: the game's screens fade through black, so black it is.
+      if (!camera) return glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+      if (camera->clearFlags != ink::CameraClearFlags::SolidColor) return std::nullopt;
       return camera->backgroundColor;
     });
   // The game's own component types.

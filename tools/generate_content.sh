@@ -52,7 +52,8 @@ run artgen "${images[@]}"
 run meshgen "${meshes[@]}"
 # Blender is never needed to build or test: committed models are checked against their scripts' hashes.
 if ((blender)); then
-  if ! command -v blender >/dev/null || ! python3 -c "import numpy" 2>/dev/null; then
+  installed="$(dpkg-query -W -f='${Status}\n' blender python3-numpy 2>/dev/null | grep -c 'install ok installed' || true)"
+  if ((installed != 2)); then
     echo "generate_content: installing Blender (Debian's blender, python3-numpy for its glTF exporter)"
     sudo=(); [[ "$(id -u)" -eq 0 ]] || sudo=(sudo)
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends blender python3-numpy

@@ -61,6 +61,9 @@ GameObject& Cloner::copyTree(World& world, const GameObject& original, Scene* sc
     for (size_t i = 0; i < from.size() && j < to.size(); ++i) {
       if (from[i]->isDestroyRequested()) continue;
       from[i]->type().copyFields(*from[i], *to[j], ctx);
+      // A behaviour switched off in the original is off in the copy, before the copy wakes.
+      if (const auto* behaviour = dynamic_cast<const Behaviour*>(from[i].get()))
+        static_cast<Behaviour&>(*to[j]).setEnabled(behaviour->enabled());
       ++j;
     }
   }

@@ -4,6 +4,7 @@
 #include "game/player/character_head_controller.hpp"
 #include "game/player/free_cam_controller.hpp"
 #include "game/player/game_camera.hpp"
+#include "game/player/gravity_modifier.hpp"
 #include "game/player/hurt_borders_controller.hpp"
 #include "game/player/player_controller.hpp"
 
@@ -14,4 +15,5 @@ void installGamePlayer() {
   ink::registerComponent<HurtBordersController>("HurtBordersController");
   ink::registerComponent<FreeCamController>("FreeCamController");
   ink::registerComponent<FreeCamActivator>("FreeCamActivator");
+  ink::registerComponent<GravityModifier>("GravityModifier");
 }

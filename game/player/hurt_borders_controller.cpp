@@ -6,7 +6,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/tweens/graphic_tweens.hpp"
 #include "framework/core/qel_extensions.hpp"
-#include "game/audio/audio_manager.hpp"
+#include "game/world/world_audio.hpp"
 #include "game/flow/game_manager.hpp"
 #include "game/player/game_camera.hpp"
 
@@ -126,9 +126,7 @@ void HurtBordersController::HideBorder() {
 }
 
 AudioObjectHandle HurtBordersController::PlayAudio(const std::vector<ink::AssetPtr<ink::AudioClip>>& audioClips) {
-  AudioManager* audio = GameManager::Instance().AudioManager.get();
-  if (audioClips.empty() || !audio) return {};
-  return audio->Play(QEL::Core::QELExtensions::RandomItem(audioClips), AudioObjectType::SOUND_EFFECT, 0, false);
+  return WorldAudio::PlayRandom(audioClips);
 }
 
 void HurtBordersController::OnDisposed() {

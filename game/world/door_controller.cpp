@@ -4,8 +4,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
 #include "framework/core/qel_extensions.hpp"
-#include "game/audio/audio_manager.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/world/world_audio.hpp"
 
 void DoorController::Init() {
   Interactable::Init();
@@ -51,12 +50,7 @@ void DoorController::AnimateDoor(const glm::vec3& rotation, float speed, ink::Ea
       });
 }
 
-AudioObjectHandle DoorController::PlayLockedAudio() {
-  AudioManager* audio = GameManager::Instance().AudioManager.get();
-  if (m_LockAudioClips.empty() || !audio) return {};
-  const ink::AssetPtr<ink::AudioClip> clip = QEL::Core::QELExtensions::RandomItem(m_LockAudioClips);
-  return audio->PlayAtPosition(clip, node().position(), AudioObjectType::SOUND_EFFECT, 0, false);
-}
+AudioObjectHandle DoorController::PlayLockedAudio() { return WorldAudio::PlayRandomAt(m_LockAudioClips, node().position()); }
 
 void DoorController::HandleLockAudioOnComplete(AudioObject& sender, const QEL::Core::EventArgs&) {
   sender.OnComplete.Remove(this, &DoorController::HandleLockAudioOnComplete);
@@ -64,10 +58,7 @@ void DoorController::HandleLockAudioOnComplete(AudioObject& sender, const QEL::C
   m_LockAudioObject.Reset();
 }
 
-void DoorController::PlayDoorSound(const char* clip) {
-  if (AudioManager* audio = GameManager::Instance().AudioManager.get())
-    audio->PlayAtPosition(clip, node().position(), AudioObjectType::SOUND_EFFECT, 0, false);
-}
+void DoorController::PlayDoorSound(const char* clip) { WorldAudio::PlayAt(clip, node().position()); }
 
 void DoorController::OnDisposed() {
   if (ink::Transform* hinge = m_DoorHinge.get()) ink::tween::killTarget(*hinge);

@@ -1,6 +1,7 @@
 """Runs one Inktide model script inside Blender and exports its model:
     blender --background --factory-startup --python tools/blender/run.py -- SCRIPT OUTPUT.glb
-The script defines SEED and build(); build() makes the objects (named like the parts templates show)."""
+The script defines SEED and build() (which makes the objects, named like the parts templates show) and may set
+MIRROR_X = False."""
 import importlib.util
 import os
 import sys
@@ -15,4 +16,5 @@ module = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(module)
 inktide_blender.reset(module.SEED)
 module.build()
-inktide_blender.export(output)
+# Armatures and their actions are not mirrored: a skinned figure sets MIRROR_X = False (build it symmetric about X).
+inktide_blender.export(output, getattr(module, "MIRROR_X", True))

@@ -14,7 +14,7 @@ namespace ink::tools {
 namespace {
 
 const std::vector<std::string_view> kCommonFields{"shape", "material", "at", "rotate", "scale", "array", "mirror",
-                                                  "uv", "uv_scale", "color", "comment"};
+                                                  "uv", "uv_scale", "color", "bone", "blend", "comment"};
 
 // Copy i of an array sits at offset * i, turned by rotate * i about the node's origin.
 std::vector<glm::mat4> arrayCopies(const RecipeNode& part) {
@@ -82,7 +82,7 @@ void project(const UvMode& uv, meshlib::MeshBuilder& mesh) {
 
 }  // namespace
 
-void addPart(const RecipeNode& part, const std::string& defaultMaterial, meshlib::MeshBuilder& mesh) {
+void addPart(const RecipeNode& part, const std::string& defaultMaterial, meshlib::MeshBuilder& mesh, NodeSkin* skin) {
   const std::string shapeName = part.text("shape");
   const auto& names = shapeNames();
   if (std::find(names.begin(), names.end(), shapeName) == names.end()) {
@@ -113,6 +113,8 @@ void addPart(const RecipeNode& part, const std::string& defaultMaterial, meshlib
   for (const glm::mat4& copy : arrayCopies(part))
     for (const glm::mat4& mirror : mirrorCopies(part)) placed.append(shape, mirror * copy * place);
   if (uv.afterPlacing()) project(uv, placed);
+  if (skin) skin->bindPart(part, placed);
+  else rejectBones(part);
   mesh.material(material);
   mesh.append(placed);
 }

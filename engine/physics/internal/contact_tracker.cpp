@@ -156,7 +156,8 @@ void ContactTracker::deliverSide(Collider& self, Collider& other, const Event& e
     }
   };
   GameObject& own = self.gameObject();
-  Rigidbody* rb = self.attachedRigidbody();
+  // A trigger under a rigidbody has a body of its own, but reports to the rigidbody's object like the solid parts.
+  Rigidbody* rb = carrierOf(self);
   callOn(own);
   if (rb && &rb->gameObject() != &own && otherRef) callOn(rb->gameObject());
 }

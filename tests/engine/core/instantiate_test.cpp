@@ -78,5 +78,17 @@ TEST_F(Instantiate, CopiesOfAnInactiveOriginalStayInactiveAndAsleep) {
   EXPECT_EQ(copy.getComponent<Pointer>()->awakeCount, 1);
 }
 
+TEST_F(Instantiate, ABehaviourSwitchedOffInTheOriginalIsOffInTheCopy) {
+  GameObject& original = GameObject::create("Axe");
+  original.addComponent<Pointer>();
+  original.addComponent<Pointer>().setEnabled(false);
+  GameObject& copy = instantiate(original);
+  const auto pointers = copy.getComponents<Pointer>();
+  ASSERT_EQ(pointers.size(), 2u);
+  EXPECT_TRUE(pointers[0]->isActiveAndEnabled());
+  EXPECT_FALSE(pointers[1]->enabled());
+  EXPECT_FALSE(pointers[1]->isActiveAndEnabled());
+}
+
 }  // namespace
 }  // namespace ink::test

@@ -174,5 +174,26 @@ TEST_F(Contacts, AKinematicTriggerUnderAMovingNodeReportsWhatStaysInIt) {
   EXPECT_THAT(events, ElementsAre("Weapon.triggerEnter:Plank", "Weapon.triggerStay:Plank"));
 }
 
+TEST_F(Contacts, ATriggerSwitchedOnUnderABodyAddedLaterReportsToTheBody) {
+  GameObject& holder = GameObject::create("Holder");
+  GameObject& weapon = GameObject::create("Weapon");
+  GameObject& blade = GameObject::create("Blade");
+  blade.transform().setParent(&weapon.transform(), false);
+  auto& volume = blade.addComponent<BoxCollider>();
+  volume.setTrigger(true);
+  volume.setEnabled(false);
+  ContactLog& l = listen(weapon.transform());
+  l.logStay = true;
+  box("Plank", {0, 0, 1}, {1, 1, 1});
+  steps(1);
+  weapon.addComponent<Rigidbody>().setKinematic(true);
+  weapon.transform().setParent(&holder.transform(), false);
+  weapon.transform().setLocalPosition({0, 0, 1});
+  blade.setLayer(7);
+  volume.setEnabled(true);
+  steps(2);
+  EXPECT_THAT(events, ElementsAre("Weapon.triggerEnter:Plank", "Weapon.triggerStay:Plank"));
+}
+
 }  // namespace
 }  // namespace ink::test

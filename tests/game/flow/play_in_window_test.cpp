@@ -66,24 +66,32 @@ TEST_F(PlayInWindow, AnInstantClickOnTheTitleMenuStartsTheChapter) {
   EXPECT_TRUE(runUntil([] { return hub().Loader() != nullptr; }, 60)) << "chapter one is loading";
 }
 
-// From the click on the title to the loader's picture the screen goes dark without the blue of an empty frame:
-// the title fades to black and the loader comes in over black.
-TEST_F(PlayInWindow, TheTitleHandsOverToTheLoaderWithoutABlueFrame) {
+// The boot, the hand-over from the title to the loader and the reset back to the title go dark without the blue of
+// an empty frame: the title fades to black, the loader comes in over black, and frames with no camera are black.
+TEST_F(PlayInWindow, TheScreenGoesThroughBlackNeverThroughBlue) {
+  const auto expectNoBlueFrames = [&](const char* when, int shots) {
+    for (int shot = 0; shot < shots; ++shot) {
+      const std::vector<glm::vec3> px = shootColours("frames");
+      ASSERT_FALSE(px.empty());
+      glm::vec3 mean(0.0f);
+      for (const glm::vec3& c : px) mean += c / float(px.size());
+      EXPECT_LE(mean.b, mean.r + 0.01f) << when << ", frame " << shot << " is blue: " << mean.r << " " << mean.b;
+      frames(1);
+    }
+  };
   ASSERT_TRUE(engine->scenes().loadScene("InitializeGameNoSplash"));
+  expectNoBlueFrames("the boot", 3);
   TitleScreenController* title = nullptr;
   ASSERT_TRUE(runUntil([&] { return (title = shownIn<TitleScreenController>("VIEW")) != nullptr; }, 10));
+  frames(40);
+  ASSERT_TRUE(engine->scenes().loadScene("Reset"));
+  expectNoBlueFrames("the reset", 6);
+  ASSERT_TRUE(runUntil([&] { return (title = shownIn<TitleScreenController>("VIEW")) != nullptr; }, 30));
   frames(40);
   const glm::vec2 at = screenCentreOf(*title->MenuItems().at(1)->getComponent<ink::ui::Image>());
   frameWith({mouse(SDL_MOUSEMOTION, at)});
   frameWith({mouse(SDL_MOUSEBUTTONDOWN, at), mouse(SDL_MOUSEBUTTONUP, at)});
-  for (int shot = 0; shot < 60; ++shot) {
-    const std::vector<glm::vec3> px = shootColours("handover");
-    ASSERT_FALSE(px.empty());
-    glm::vec3 mean(0.0f);
-    for (const glm::vec3& c : px) mean += c / float(px.size());
-    EXPECT_LE(mean.b, mean.r + 0.01f) << "frame " << shot << " is blue: " << mean.r << " " << mean.g << " " << mean.b;
-    frames(1);
-  }
+  expectNoBlueFrames("the hand-over to the loader", 60);
 }
 
 // A first start opens full screen; Alt+Enter leaves it (and comes back), even over a mode the command line chose.

@@ -33,6 +33,9 @@ ink::GameObject& WorldTest::cube(const std::string& name, const glm::vec3& posit
 void WorldTest::configure(ink::Component& component, const nlohmann::json& fields) {
   ink::LoadContext ctx("test");
   component.type().readFields(component, ink::DataValue(fields), ctx);
+  for (auto& pending : ctx.pendingReferences())
+    if (!pending.resolve(ink::GameObject::find(pending.path), pending.component))
+      throw std::runtime_error("test: no object '" + pending.path + "' for " + pending.where);
 }
 
 ink::GameObject& WorldTest::spawn(const std::string& path, const glm::vec3& position,

@@ -23,7 +23,8 @@ class WorldTest : public PlayerTest {
 
   // An inactive cube (activate it once its components are configured) with the wall material.
   ink::GameObject& cube(const std::string& name, const glm::vec3& position, const glm::vec3& size = glm::vec3(0.5f));
-  // Adds T to an inactive object and sets its fields from `fields`, as a scene file does.
+  // Adds T to an inactive object and sets its fields from `fields`, as a scene file does; {"ref": "Name"} names an
+  // active object anywhere.
   template <class T>
   T& add(ink::GameObject& object, const nlohmann::json& fields = nlohmann::json::object()) {
     T& component = object.addComponent<T>();

@@ -102,8 +102,9 @@ TEST(MeshRecipe, MistakesNameTheFileAndTheField) {
       {head + R"("parts": [{"shape": "box", "material": "C:\\M"}]}]})", "field 'nodes/0/parts/0/material': must be relative to content/"},
       {head + R"("parts": [{"shape": "box"}], "shade": {"low": 2}}]})", "field 'nodes/0/shade/low': must be between 0 and 1"},
       {head + R"("parts": [{"shape": "box"}], "darken": {"planes": [{"normal": [0, 0, 0]}]}}]})", "field 'nodes/0/darken/planes/0/normal': must not be zero"},
-      {R"({"output": "Models/T", "nodes": [{"name": "A", "grime": {}}]})", "field 'nodes/0': shading needs \"parts\" to shade"},
+      {R"({"output": "Models/T", "nodes": [{"name": "A", "grime": {}}]})", "field 'nodes/0': shading and skins need \"parts\""},
       {head + R"("parts": [{"shape": "tube", "path": [[0, 0, 0], [0, 0, 0]], "radius": 0.1}]}]})", "the shape has no surface"},
+      {head + R"("parts": [{"shape": "box", "bone": "Hips"}]}]})", "field 'nodes/0/parts/0/bone': needs the node's \"skin\""},
   };
   for (const auto& c : cases) EXPECT_THAT(errorOf(c.json), HasSubstr(c.message)) << c.json;
 }

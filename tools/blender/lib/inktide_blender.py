@@ -45,9 +45,10 @@ def to_engine_handedness():
         mesh.flip_normals()
 
 
-def export(path):
+def export(path, mirror_x=True):
     """Binary glTF with settings fixed here, so the same script gives the same bytes."""
-    to_engine_handedness()
+    if mirror_x:
+        to_engine_handedness()
     bpy.ops.export_scene.gltf(
         filepath=path, export_format='GLB', export_yup=True, export_apply=True, export_texcoords=True,
         export_normals=True, export_colors=True, export_materials='EXPORT', export_cameras=False,
