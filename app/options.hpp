@@ -6,6 +6,15 @@
 
 namespace inktide {
 
+// The bot's flags (meaningful with --autoplay).
+struct AutoplayOptions {
+  std::string beats;               // --beats FILE: play this beats file instead of the chapters' own
+  std::string until;               // --autoplay-until NAME: stop at the end of that beat
+  bool fromSave = false;           // --autoplay-from-save
+  int screenshotEvery = 0;         // --screenshot-every N DIR
+  std::string screenshotDir;
+};
+
 struct Options {
   bool headless = false;
   bool autoplay = false;
@@ -17,6 +26,7 @@ struct Options {
   std::string logLevel = "info";
   int width = 0, height = 0;   // --resolution WxH
   std::string screenshot;
+  AutoplayOptions bot;
 };
 
 enum class ParseOutcome { Run, ExitOk, Usage };

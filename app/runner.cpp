@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/autoplay_run.hpp"
 #include "app/modules.hpp"
 #include "engine/display/display.hpp"
 #include "engine/app/engine.hpp"
@@ -62,16 +63,19 @@ std::unique_ptr<ink::Engine> makeEngine(const Options& options, bool headless, b
   return engine;
 }
 
-bool loadFirstScene(ink::Engine& engine, const Options& options) {
+bool loadFirstScene(ink::Engine& engine, const Options& options, const AutoplayRun* bot) {
+  if (bot) return engine.scenes().loadScene(bot->firstScene());
   return engine.scenes().loadScene(options.scene.empty() ? kFirstScene : options.scene);
 }
 
 int runHeadless(const Options& options) {
   auto engine = makeEngine(options, true, false);
-  if (!loadFirstScene(*engine, options)) return 1;
+  std::unique_ptr<AutoplayRun> bot;
+  if (options.autoplay && !(bot = AutoplayRun::start(*engine, options))) return 2;
+  if (!loadFirstScene(*engine, options, bot.get())) return 1;
   const int frames = options.frames;
   for (int i = 0; (frames < 0 || i < frames) && !engine->quitRequested(); ++i) engine->tick(kHeadlessFrame);
-  return 0;
+  return bot ? bot->exitCode() : 0;
 }
 
 ink::WindowSettings windowSettings(const Options& options) {
@@ -98,12 +102,11 @@ constexpr float kScreenshotPatience = 30.0f;
 std::string runFrames(ink::Engine& engine, ink::Platform& platform, const Options& options) {
   using Clock = std::chrono::steady_clock;
   const int frames = options.frames;
-  const bool shot = !options.screenshot.empty();
+  // The bot's run ends with its beats (or --autoplay-until's beat): its screenshot is that last frame.
+  const bool shot = !options.screenshot.empty() && !options.autoplay;
   const int shotFrame = frames > 0 ? frames - 1 : 0;
-  if (shot) {
-    platform.screenshotOnQuit(options.screenshot);
-    platform.screenshotWhenDrawn(options.screenshot, static_cast<uint64_t>(shotFrame));
-  }
+  if (!options.screenshot.empty()) platform.screenshotOnQuit(options.screenshot);
+  if (shot) platform.screenshotWhenDrawn(options.screenshot, static_cast<uint64_t>(shotFrame));
   float waitingSince = -1.0f;
   auto last = Clock::now();
   for (int i = 0; !engine.quitRequested(); ++i) {
@@ -113,7 +116,8 @@ std::string runFrames(ink::Engine& engine, ink::Platform& platform, const Option
     if (shot && waitingSince >= 0.0f && engine.time().unscaledTime() - waitingSince > kScreenshotPatience)
       return "the game showed nothing but black for " + std::to_string(int(kScreenshotPatience)) + " s";
     const auto now = Clock::now();
-    const double delta = i == 0 ? kHeadlessFrame : std::chrono::duration<double>(now - last).count();
+    // The bot plays in fixed steps in a window too, so what a person watches is the run the headless test makes.
+    const double delta = i == 0 || options.autoplay ? kHeadlessFrame : std::chrono::duration<double>(now - last).count();
     last = now;
     engine.tick(delta);
   }
@@ -144,7 +148,9 @@ int runWindowed(const Options& options) {
     std::fprintf(stderr, "inktide: %s\n", error.c_str());
     return 1;
   }
-  if (!loadFirstScene(*engine, options)) return 1;
+  std::unique_ptr<AutoplayRun> bot;
+  if (options.autoplay && !(bot = AutoplayRun::start(*engine, options))) return 2;
+  if (!loadFirstScene(*engine, options, bot.get())) return 1;
   const std::string gaveUp = runFrames(*engine, platform, options);
   if (!options.screenshot.empty() && platform.screenshotsWritten() == 0) {
     const std::string why = !platform.screenshotError().empty() ? platform.screenshotError()
@@ -153,15 +159,11 @@ int runWindowed(const Options& options) {
     std::fprintf(stderr, "inktide: no screenshot written: %s\n", why.c_str());
     return 1;
   }
-  return 0;
+  return bot ? bot->exitCode() : 0;
 }
 }  // namespace
 
 int run(const Options& options) {
-  if (options.autoplay) {  // the scripted player comes with the chapters it plays
-    std::fprintf(stderr, "inktide: --autoplay is not available yet\n");
-    return 2;
-  }
   if (!setUpLog(options)) return 2;
   if (options.headless && !options.screenshot.empty()) {
     std::fprintf(stderr, "inktide: --screenshot needs the game drawn, which --headless does not do; leave out "

@@ -12,6 +12,7 @@
 #include "engine/scene/component_registry.hpp"
 #include "engine/scene/data_value.hpp"
 #include "engine/scene/field_context.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/scene/template.hpp"
 
 namespace ink {
@@ -43,6 +44,8 @@ std::vector<GameObject*> SceneLoader::buildScene(const json& document) {
     }
     resolveReferences();
   });
+  if (scene_)
+    for (const auto& [id, object] : ids_) scene_->ids_.emplace_back(id, object);
   return roots_;
 }
 

@@ -34,6 +34,12 @@ std::vector<GameObject*> Scene::rootGameObjects() const {
   return roots;
 }
 
+GameObject* Scene::findById(std::string_view id) const {
+  for (const auto& [name, object] : ids_)
+    if (name == id) return object.get();
+  return nullptr;
+}
+
 SceneManager::SceneManager(World& world, Resources& resources) : world_(world), resources_(resources) {
   scenes_.push_back(std::make_unique<Scene>(0, "DontDestroyOnLoad", ""));
   persistent_ = scenes_.back().get();

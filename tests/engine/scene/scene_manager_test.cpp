@@ -131,5 +131,21 @@ TEST_F(Scenes, CopiesGoIntoTheActiveSceneAndObjectsOfEverySceneAreEnumerated) {
   EXPECT_EQ(engine->scenes().loadedScenes().size(), 3u);  // Alpha, Beta, persistent
 }
 
+TEST_F(Scenes, ObjectsAreFoundByTheIdTheirFileGaveThemUntilTheyAreDestroyed) {
+  writeContent("Scenes/Gamma.scene", R"({"objects": [{"name": "Room", "id": "room", "children": [
+    {"name": "Door", "id": "door"}, {"name": "Door", "id": "back-door"}]}]})");
+  engine->scenes().loadScene("Gamma");
+  frames(1);
+  Scene& scene = engine->scenes().activeScene();
+  GameObject* back = scene.findById("back-door");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->transform().parent()->gameObject().name(), "Room");
+  EXPECT_NE(back, scene.findById("door"));
+  EXPECT_EQ(scene.findById("nothing"), nullptr);
+  destroy(*back);
+  frames(1);
+  EXPECT_EQ(scene.findById("back-door"), nullptr);
+}
+
 }  // namespace
 }  // namespace ink::test
