@@ -63,6 +63,16 @@ elif ! python3 "$root/tools/blender/models.py" check "$content"; then
   ((check)) && status=1
 fi
 run levelgen "${levels[@]}"
+# Until a chapter has a level of its own, its scene is the placeholder level under the chapter's name.
+for chapter in ChapterOne ChapterTwo; do
+  [[ -f "$recipes/levels/$chapter.level.json" ]] && continue
+  target="$content/Scenes/$chapter.scene"
+  if cmp -s "$content/Scenes/PlaceholderChapter.scene" "$target"; then
+    echo "unchanged content/Scenes/$chapter.scene" | tee -a "$log"
+  else
+    cp "$content/Scenes/PlaceholderChapter.scene" "$target" && echo "wrote content/Scenes/$chapter.scene" | tee -a "$log"
+  fi
+done
 # Navigation meshes are baked from the scenes as the other tools left them.
 mapfile -t scenes < <(find "$content" -name '*.scene' | sort)
 run navbake "${scenes[@]}"

@@ -1,6 +1,7 @@
 // The free camera: F1 there and back, the speed keys, Q and E, and what ends the mode.
 #include <gtest/gtest.h>
 
+#include "engine/core/world.hpp"
 #include "engine/math/mathf.hpp"
 #include "game/flow/generic_loader_data_vo.hpp"
 #include "game/player/free_cam_controller.hpp"
@@ -14,8 +15,7 @@ class FreeCamTest : public PlayerTest {
   void SetUp() override {
     PlayerTest::SetUp();
     startChapter();
-    ink::GameObject::create("Free Cam Switch").addComponent<FreeCamActivator>();
-    physicsSteps(1);
+    ASSERT_EQ(engine->world().findObjectsOfType<FreeCamActivator>().size(), 1u) << "the room has its F1 switch";
   }
   ink::Transform& camera() { return hub().GameCamera->node(); }
   FreeCamController* flying() { return camera().gameObject().getComponent<FreeCamController>(); }

@@ -8,10 +8,18 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/hud/main_crosshair_controller.hpp"
 #include "game/world/breakable_cutout.hpp"
+#include "game/world/melee_killable.hpp"
 #include "game/world/melee_weapon.hpp"
 #include "tests/game/world/world_fixture.hpp"
 
 namespace {
+
+// Stands in for a Searcher: one blow kills it.
+class Struck : public ink::Behaviour, public MeleeKillable {
+ public:
+  int kills = 0;
+  void Kill() override { ++kills; }
+};
 
 class WeaponTest : public WorldTest {
  protected:
@@ -164,6 +172,21 @@ TEST_F(WeaponTest, ACutoutShattersAndComesBackOnlyOnceNoCameraSeesAnyOfIt) {
     EXPECT_LT(glm::distance(piece.position(), origins[i]), 1e-4f);
     EXPECT_LT(ink::quat::angle(piece.rotation(), root.transform().rotation()), 1e-3f) << "not jumbled";
   }
+}
+
+TEST_F(WeaponTest, ABlowKillsWhatItKillsOutrightWithTheHitSound) {
+  pickUpAxe();
+  ink::GameObject& body = cube("Searcher", {0.3f, 1.4f, -1.4f});
+  Struck& searcher = body.addComponent<Struck>();
+  body.setActive(true);
+  physicsSteps(2);
+  swing();
+  EXPECT_EQ(searcher.kills, 1) << "one hit per swing";
+  swing();
+  EXPECT_EQ(searcher.kills, 2);
+  script->tap("mouse 0");
+  physicsSteps(12);
+  EXPECT_EQ(voices("SFX_Axe_Hit_01").size(), 1u);
 }
 
 TEST_F(WeaponTest, ALockedPlayerDoesNotSwing) {

@@ -13,6 +13,10 @@
 void WorldTest::SetUp() {
   PlayerTest::SetUp();
   startChapter();
+  // The room's own doors and props would catch the ray and the blade: each test places what it needs.
+  for (const char* prop : {"StageDoor", "StoreDoor", "Barricade", "Axe", "Cutout", "CorridorEntered"})
+    if (ink::GameObject* object = ink::GameObject::find(prop)) ink::destroy(*object);
+  physicsSteps(1);
   // Still and aimed by the tests; the interaction ray is cast whether the player is locked or not.
   player().Lock();
   wall = engine->resources().load<ink::Material>("Materials/Placeholder/PlaceholderWall");

@@ -1,5 +1,6 @@
 #pragma once
-// The placeholder chapter room with its player locked, standing still and looking ahead (+Z from (0, 0.95, -2.5), head at
+// The placeholder chapter room, cleared of its doors and props, with its player locked, standing still and looking
+// ahead (+Z from (0, 0.95, -2.5), head at
 // 1.65), and helpers to place props: cubes with their own material instance and a box collider, configured by
 // field names as scene files configure them.
 #include <string>

@@ -95,5 +95,50 @@ TEST_F(LevelPlan, PartsThatDoNotFitAreFindingsNamingTheElement) {
   EXPECT_TRUE(clean.empty()) << summary(clean);
 }
 
+// The scene object of an element, searched by id through the generated scene.
+const SceneJson* findObject(const SceneJson& list, const std::string& id) {
+  for (const SceneJson& o : list) {
+    if (o.value("id", std::string()) == id) return &o;
+    if (o.contains("children"))
+      if (const SceneJson* found = findObject(o["children"], id)) return found;
+  }
+  return nullptr;
+}
+
+TEST(LevelReadme, TheWorkedExampleIsALevelThatGenerates) {
+  const auto text = ink::test::readText(std::filesystem::path(INKTIDE_SOURCE_DIR) / "tools/levelgen/README.md");
+  ASSERT_TRUE(text);
+  const auto start = text->find("```jsonc\n"), end = text->find("```", start + 8);
+  ASSERT_NE(start, std::string::npos);
+  const Level level = readLevel(ink::tools::RecipeDocument::parse(text->substr(start + 9, end - start - 9), "README example"));
+  Findings f("README example");
+  generateLevel(level, ContentIndex(std::filesystem::path(INKTIDE_SOURCE_DIR) / "content"), f);
+  EXPECT_TRUE(f.empty()) << summary(f);
+}
+
+TEST_F(LevelPlan, WallMountsStandOnTheWallFacingIntoTheRoom) {
+  json d = baseLevel();
+  d["props"] = json::parse(R"([
+    {"id": "Poster", "wall": {"room": "Hall", "side": "north", "along": 4, "height": 1.8}},
+    {"id": "Valve", "wall": {"room": "Hall", "side": "east", "along": 1.5, "height": 0.6, "out": 0.1}, "rotation": 10}])");
+  Findings f("case.level.json");
+  const GeneratedLevel g = generate(d, f);
+  ASSERT_TRUE(f.empty()) << summary(f);
+  struct Case {
+    const char* id;
+    glm::vec3 at;
+    float yaw;
+  } cases[] = {
+      {"Poster", {4, 1.8f, 6}, 180},                 // +Z turned to face -z, out of the north wall
+      {"Valve", {10 - 0.025f - 0.1f, 0.6f, 1.5f}, 280},  // on the wainscot's face, 0.1 m out, +Z facing -x, turned 10 more
+  };
+  for (const Case& c : cases) {
+    const SceneJson* o = findObject(g.scene["objects"], c.id);
+    ASSERT_NE(o, nullptr) << c.id;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR((*o)["position"][size_t(i)].get<float>(), c.at[i], 1e-3f) << c.id;
+    EXPECT_NEAR((*o)["rotation"][1].get<float>(), c.yaw, 1e-3f) << c.id;
+  }
+}
+
 }  // namespace
 }  // namespace levelgen::test

@@ -57,38 +57,38 @@ class LevelPlay : public PlayerTest {
 TEST_F(LevelPlay, FloorsCarryTheTagsTheFootstepsRead) {
   EXPECT_EQ(tagBelow({3, 0, 3}), "Untagged") << "plank floor";
   EXPECT_EQ(tagBelow({5.9f, 0, 1.2f}), "Ink") << "the ink pool";
-  EXPECT_EQ(tagBelow({10.8f, 0.8f, 1.0f}), "Stairs") << "the ramp of the flight";
-  EXPECT_EQ(tagBelow({14, 1.6f, 3}), "Untagged") << "the gallery";
+  EXPECT_EQ(tagBelow({14.8f, 0.8f, 1.0f}), "Stairs") << "the ramp of the flight";
+  EXPECT_EQ(tagBelow({18, 1.6f, 3}), "Untagged") << "the gallery";
 }
 
 TEST_F(LevelPlay, ARayThroughTheDoorwayPassesAndOneAtTheWallStops) {
-  const auto closed = ray({6, 1.2f, 3}, {12, 1.2f, 3});
+  const auto closed = ray({9, 1.2f, 3}, {15, 1.2f, 3});
   ASSERT_TRUE(closed);
-  EXPECT_NEAR(closed->point.x, 8.07f, 0.05f) << "the closed door's leaf";
+  EXPECT_NEAR(closed->point.x, 12.07f, 0.05f) << "the closed door's leaf";
   door().Open(0.1f);
   physicsSteps(15);
-  const auto through = ray({6, 1.2f, 3}, {12, 1.2f, 3});
+  const auto through = ray({9, 1.2f, 3}, {15, 1.2f, 3});
   EXPECT_FALSE(through && !through->collider->isTrigger()) << "the open doorway: " << (through ? through->gameObject()->name() : "");
-  const auto wall = ray({6, 1.2f, 1.5f}, {12, 1.2f, 1.5f});
+  const auto wall = ray({9, 1.2f, 1.5f}, {15, 1.2f, 1.5f});
   ASSERT_TRUE(wall);
-  EXPECT_NEAR(wall->point.x, 8.0f, 0.01f) << "the workshop's east wall";
+  EXPECT_NEAR(wall->point.x, 12.0f, 0.01f) << "the workshop's east wall";
 }
 
 TEST_F(LevelPlay, ThePlayerWalksThroughTheDoorAndUpTheStairs) {
   ASSERT_TRUE(walkTo({5.9f, 0, 1.2f}));
   EXPECT_EQ(player().Footsteps().CurrentFootstepType(), FootstepTypes::INK) << "standing in the pool";
-  ASSERT_TRUE(walkTo({7.0f, 0, 3.0f}));
+  ASSERT_TRUE(walkTo({11.0f, 0, 3.0f}));
   player().LookRotation(glm::quatLookAtLH(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)));
   physicsSteps(2);
   script->tap("e");
   physicsSteps(60);
   ASSERT_TRUE(door().IsOpen()) << "the player used the door";
-  ASSERT_TRUE(walkTo({9.2f, 0, 3.0f})) << "through the doorway";
-  EXPECT_GT(player().node().position().x, 8.2f) << "in the archive";
-  ASSERT_TRUE(walkTo({9.0f, 0, 1.0f}));
-  ASSERT_TRUE(walkTo({12.8f, 1.6f, 1.0f})) << "up the flight";
+  ASSERT_TRUE(walkTo({13.2f, 0, 3.0f})) << "through the doorway";
+  EXPECT_GT(player().node().position().x, 12.2f) << "in the archive";
+  ASSERT_TRUE(walkTo({13.0f, 0, 1.0f}));
+  ASSERT_TRUE(walkTo({16.8f, 1.6f, 1.0f})) << "up the flight";
   EXPECT_NEAR(feet(), 1.6f, 0.08f) << "on the gallery";
-  ASSERT_TRUE(walkTo({13.5f, 1.6f, 3.0f}));
+  ASSERT_TRUE(walkTo({17.5f, 1.6f, 3.0f}));
   EXPECT_NEAR(feet(), 1.6f, 0.08f) << "still up there";
 }
 

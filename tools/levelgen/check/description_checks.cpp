@@ -58,7 +58,7 @@ void checkDescription(const Level& level, Findings& findings) {
     std::vector<std::string> parent;
     if (!p.parent.empty()) parent.push_back(p.parent.substr(1, p.parent.find('#') - 1));
     check(p.origin, p.fields, parent);
-    if (p.parent.empty() && p.opening.empty() && !inSomeRoom(level, p.place.at))
+    if (p.parent.empty() && p.opening.empty() && !p.place.wall && !inSomeRoom(level, p.place.at))
       findings.add(p.origin.id, "outside-rooms", "stands in no room");
   }
   for (const Trigger& t : level.triggers) {
@@ -67,7 +67,7 @@ void checkDescription(const Level& level, Findings& findings) {
   }
   for (const Lamp& l : level.lights) {
     check(l.origin, l.fields);
-    if (!inSomeRoom(level, l.place.at)) findings.add(l.origin.id, "outside-rooms", "hangs in no room");
+    if (!l.place.wall && !inSomeRoom(level, l.place.at)) findings.add(l.origin.id, "outside-rooms", "hangs in no room");
   }
   int players = 0;
   for (const Spawn& s : level.spawns) {

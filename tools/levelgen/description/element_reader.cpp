@@ -48,8 +48,8 @@ Stairs readStairs(const RecipeNode& node) {
 }
 
 Prop readProp(const RecipeNode& node) {
-  node.onlyKeys({"id", "name", "template", "at", "opening", "rotation", "scale", "parent", "fields", "tag", "layer",
-                 "active", "comment"});
+  node.onlyKeys({"id", "name", "template", "at", "wall", "opening", "rotation", "scale", "parent", "fields", "tag",
+                 "layer", "active", "comment"});
   Prop p;
   p.origin = read::origin(node);
   p.name = node.text("name", p.origin.id);
@@ -91,8 +91,8 @@ Trigger readTrigger(const RecipeNode& node) {
 }
 
 Lamp readLamp(const RecipeNode& node) {
-  node.onlyKeys({"id", "template", "at", "rotation", "scale", "color", "intensity", "range", "flicker", "fields",
-                 "comment"});
+  node.onlyKeys({"id", "template", "at", "wall", "rotation", "scale", "color", "intensity", "range", "flicker",
+                 "fields", "comment"});
   Lamp l;
   l.origin = read::origin(node);
   l.template_ = read::resourcePath(node, "template", "");

@@ -102,10 +102,20 @@ struct FieldOverrides {
   std::string pointer;
 };
 
+// Hung on a room's wall: the object's +Z turned out of the wall into the room, standing on the wall's face (on the
+// wainscot's face below its top), `out` metres further into the room.
+struct WallMount {
+  std::string room;
+  Side side = Side::North;
+  float along = 0, height = 0, out = 0;
+  std::string pointer;
+};
+
 struct Placement {
   glm::vec3 at{0};
-  glm::vec3 rotation{0};  // Euler degrees
+  glm::vec3 rotation{0};  // Euler degrees (with a wall mount: added to the turn that faces the room)
   glm::vec3 scale{1};
+  std::optional<WallMount> wall;
 };
 
 struct Door {

@@ -57,6 +57,20 @@ glm::vec3 rotation(const RecipeNode& parent, std::string_view key) {
 
 Placement placement(const RecipeNode& node) {
   Placement p;
+  if (node.has("wall")) {
+    if (node.has("at")) node.fail("at", "an object stands either at a point or on a wall");
+    RecipeNode w = node.at("wall");
+    w.onlyKeys({"room", "side", "along", "height", "out", "comment"});
+    WallMount m;
+    m.room = w.text("room");
+    const std::string side = w.choice("side", {"north", "south", "east", "west"}, "north");
+    m.side = side == "south" ? Side::South : side == "east" ? Side::East : side == "west" ? Side::West : Side::North;
+    m.along = float(w.number("along"));
+    m.height = float(w.number("height"));
+    m.out = float(w.numberIn("out", -1, 5, 0));
+    m.pointer = w.pointer();
+    p.wall = m;
+  }
   p.at = vec3(node, "at", glm::vec3(0));
   p.rotation = rotation(node, "rotation");
   if (node.has("scale")) {

@@ -27,6 +27,29 @@ SceneJson makeObject(ElementContext& c, const std::string& templatePath, const s
   return o;
 }
 
+constexpr float kPanelDepth = 0.025f;  // the wainscot's face stands this far out of the wall
+
+// A wall-mounted placement resolved to a point and a turn; others as they are.
+Placement resolve(ElementContext& c, const std::string& id, const Placement& p) {
+  if (!p.wall) return p;
+  const WallMount& w = *p.wall;
+  const int room = c.layout.roomIndex(w.room);
+  if (room < 0) {
+    c.findings.add(id, "unknown-room", "its wall is in no room " + w.room);
+    return p;
+  }
+  const RoomLayout& rl = c.layout.rooms[size_t(room)];
+  const WallSide& side = rl.sides[size_t(w.side)];
+  const Room& r = *rl.room;
+  if (!side.along.contains(w.along) || w.height < r.y || w.height > r.top())
+    c.findings.add(id, "outside-rooms", "its place is off the " + std::string(sideName(w.side)) + " wall of " + w.room);
+  const float panel = r.wainscot > 0 && w.height < r.y + r.wainscot ? kPanelDepth : 0;
+  Placement out = p;
+  out.at = side.point(w.along, w.height, -(panel + w.out));
+  out.rotation.y = std::fmod(out.rotation.y + yawOf(side.inward()) + 720.0f, 360.0f);
+  return out;
+}
+
 void pose(SceneJson& o, const Placement& p) { setPose(o, p.at, p.rotation, p.scale); }
 
 // How a door template swings: its hinge turns +145 degrees about its up axis when the door opens.
@@ -87,7 +110,7 @@ json presetFlags(TriggerPreset preset) {
 Placed propObject(ElementContext& c, const Prop& p) {
   Placed out;
   out.object = makeObject(c, p.template_, p.name, p.origin.id, {}, p.fields);
-  Placement place = p.place;
+  Placement place = resolve(c, p.origin.id, p.place);
   if (!p.opening.empty()) {
     if (const OpeningLayout* o = c.layout.findOpening(p.opening)) {
       place.at = o->bottomCentre;
@@ -153,8 +176,9 @@ Placed lampObject(ElementContext& c, const Lamp& l) {
                                           {"m_Frequency", l.flicker->frequency}}});
   Placed out;
   out.object = makeObject(c, tp, l.origin.id, l.origin.id, generated, l.fields);
-  pose(out.object, l.place);
-  out.position = l.place.at;
+  const Placement place = resolve(c, l.origin.id, l.place);
+  pose(out.object, place);
+  out.position = place.at;
   return out;
 }
 

@@ -58,21 +58,6 @@ void attachChildren(std::vector<Placed>& placed, Findings& findings) {
   }
 }
 
-struct Assembly {
-  const Level& level;
-  const Layout& layout;
-  const LevelGeometry& geometry;
-  std::vector<SceneJson> rooms;
-  SceneJson loose = SceneJson::array();  // elements in no room
-
-  void place(Placed& p, int room) {
-    if (p.object.is_null()) return;
-    if (room < 0) room = layout.roomAt(p.position, 0.3f);
-    if (room < 0) loose.push_back(std::move(p.object));
-    else rooms[size_t(room)]["children"].push_back(std::move(p.object));
-  }
-};
-
 std::vector<glm::vec3> routePoints(const Level& level, const std::map<std::string, glm::vec3>& positions) {
   std::vector<glm::vec3> out;
   for (const RoutePoint& p : level.route) {
@@ -97,6 +82,101 @@ SceneJson routeObject(const std::vector<glm::vec3>& points) {
   return route;
 }
 
+SceneJson navigationObject(const nlohmann::json& fields) {
+  SceneJson surface = SceneJson{{"type", "NavSurface"}};
+  const SceneJson translated = translateValue(fields);
+  for (const auto& [key, value] : translated.items()) surface[key] = value;
+  SceneJson nav = object("[Navigation]");
+  nav["components"] = SceneJson::array({surface});
+  return nav;
+}
+
+// Puts the elements' objects where they belong: each in the room it stands in (or that its opening's first room
+// is), the player at the top level; and remembers every element's position for the route.
+class Assembly {
+ public:
+  Assembly(ElementContext& ctx, const LevelGeometry& geometry) : ctx_(ctx) {
+    const Layout& layout = ctx.layout;
+    for (size_t i = 0; i < layout.rooms.size(); ++i) {
+      const Room& r = *layout.rooms[i].room;
+      SceneJson o = object(r.origin.id, r.origin.id);
+      o["children"] = SceneJson::array({geometryObject(ctx.level, r, geometry.rooms[i]), collidersObject(geometry, int(i))});
+      rooms_.push_back(std::move(o));
+      positions_[r.origin.id] = {r.box.x.centre(), r.y, r.box.z.centre()};
+    }
+  }
+
+  void placeElements() {
+    const Level& level = ctx_.level;
+    for (const Door& d : level.doors) {
+      const OpeningLayout* o = ctx_.layout.findOpening(d.opening);
+      add(doorObject(ctx_, d), o ? o->roomA : -1, d.origin.id);
+    }
+    for (const Prop& p : level.props) add(propObject(ctx_, p), -1, p.origin.id);
+    for (const Trigger& t : level.triggers) add(triggerObject(ctx_, t), -1, t.origin.id);
+    for (const Lamp& l : level.lights) add(lampObject(ctx_, l), -1, l.origin.id);
+    for (const Spawn& s : level.spawns) {
+      Placed p = spawnObject(ctx_, s);
+      if (s.kind != SpawnKind::Player) {
+        add(std::move(p), -1, s.origin.id);
+        continue;
+      }
+      positions_[s.origin.id] = p.position;
+      players_.push_back(std::move(p.object));
+    }
+    attachChildren(placed_, ctx_.findings);
+    for (size_t i = 0; i < placed_.size(); ++i) place(placed_[i], roomOf_[i]);
+  }
+
+  // "[Level]": the rooms by id (each with its geometry and colliders first), then elements in no room.
+  SceneJson levelObject() {
+    SceneJson list = SceneJson::array();
+    for (SceneJson& r : rooms_) {
+      SceneJson& children = r["children"];
+      std::stable_sort(children.begin() + 2, children.end(), [](const SceneJson& x, const SceneJson& y) { return idOf(x) < idOf(y); });
+      list.push_back(std::move(r));
+    }
+    sortChildren(list);
+    sortChildren(loose_);
+    for (SceneJson& o : loose_) list.push_back(std::move(o));
+    SceneJson level = object("[Level]");
+    level["children"] = std::move(list);
+    return level;
+  }
+
+  SceneJson stagesObject() {
+    SceneJson stages = object("[Stages]");
+    stages["children"] = SceneJson::array();
+    for (const Controller& k : ctx_.level.controllers) stages["children"].push_back(controllerObject(ctx_, k));
+    sortChildren(stages["children"]);
+    return stages;
+  }
+
+  SceneJson& players() { return players_; }
+  const std::map<std::string, glm::vec3>& positions() const { return positions_; }
+
+ private:
+  void add(Placed p, int room, const std::string& id) {
+    positions_[id] = p.position;
+    placed_.push_back(std::move(p));
+    roomOf_.push_back(room);
+  }
+  void place(Placed& p, int room) {
+    if (p.object.is_null()) return;  // hung under its parent
+    if (room < 0) room = ctx_.layout.roomAt(p.position, 0.3f);
+    if (room < 0) loose_.push_back(std::move(p.object));
+    else rooms_[size_t(room)]["children"].push_back(std::move(p.object));
+  }
+
+  ElementContext& ctx_;
+  std::vector<SceneJson> rooms_;
+  SceneJson loose_ = SceneJson::array();
+  SceneJson players_ = SceneJson::array();
+  std::vector<Placed> placed_;
+  std::vector<int> roomOf_;
+  std::map<std::string, glm::vec3> positions_;
+};
+
 }  // namespace
 
 std::string scenePath(const Level& level) { return "Scenes/" + level.scene + ".scene"; }
@@ -117,72 +197,21 @@ GeneratedLevel generateLevel(const Level& description, const ContentIndex& conte
   Templates templates(content);
   OverrideWriter writer(templates, findings);
   ElementContext ctx{level, out.layout, templates, writer, findings};
-
-  Assembly a{level, out.layout, out.geometry, {}};
-  for (size_t i = 0; i < out.layout.rooms.size(); ++i) {
-    const Room& r = *out.layout.rooms[i].room;
-    SceneJson o = object(r.origin.id, r.origin.id);
-    o["children"] = SceneJson::array({geometryObject(level, r, out.geometry.rooms[i]), collidersObject(out.geometry, int(i))});
-    a.rooms.push_back(std::move(o));
-  }
-  std::vector<Placed> placed;
-  std::vector<int> roomOf;
-  std::map<std::string, glm::vec3> positions;
-  auto add = [&](Placed p, int room, const std::string& id) {
-    positions[id] = p.position;
-    placed.push_back(std::move(p));
-    roomOf.push_back(room);
-  };
-  for (const Room& r : level.rooms) positions[r.origin.id] = {r.box.x.centre(), r.y, r.box.z.centre()};
-  for (const Door& d : level.doors) {
-    const OpeningLayout* o = out.layout.findOpening(d.opening);
-    add(doorObject(ctx, d), o ? o->roomA : -1, d.origin.id);
-  }
-  for (const Prop& p : level.props) add(propObject(ctx, p), -1, p.origin.id);
-  for (const Trigger& t : level.triggers) add(triggerObject(ctx, t), -1, t.origin.id);
-  for (const Lamp& l : level.lights) add(lampObject(ctx, l), -1, l.origin.id);
-  SceneJson players = SceneJson::array();
-  for (const Spawn& s : level.spawns) {
-    Placed p = spawnObject(ctx, s);
-    positions[s.origin.id] = p.position;
-    if (s.kind == SpawnKind::Player) players.push_back(std::move(p.object));
-    else add(std::move(p), -1, s.origin.id);
-  }
-  attachChildren(placed, findings);
-  for (size_t i = 0; i < placed.size(); ++i) a.place(placed[i], roomOf[i]);
-
-  SceneJson level_ = object("[Level]");
-  SceneJson rooms = SceneJson::array();
-  for (SceneJson& r : a.rooms) {
-    SceneJson& children = r["children"];
-    std::stable_sort(children.begin() + 2, children.end(), [](const SceneJson& x, const SceneJson& y) { return idOf(x) < idOf(y); });
-    rooms.push_back(std::move(r));
-  }
-  sortChildren(rooms);
-  sortChildren(a.loose);
-  for (SceneJson& o : a.loose) rooms.push_back(std::move(o));
-  level_["children"] = std::move(rooms);
-
-  SceneJson stages = object("[Stages]");
-  stages["children"] = SceneJson::array();
-  for (const Controller& k : level.controllers) stages["children"].push_back(controllerObject(ctx, k));
-  sortChildren(stages["children"]);
+  Assembly assembly(ctx, out.geometry);
+  assembly.placeElements();
 
   SceneJson objects = SceneJson::array({settingsObject(level.atmosphere)});
-  if (level.navigation) {
-    SceneJson surface = SceneJson{{"type", "NavSurface"}};
-    const SceneJson fields = translateValue(*level.navigation);
-    for (const auto& [key, value] : fields.items()) surface[key] = value;
-    SceneJson nav = object("[Navigation]");
-    nav["components"] = SceneJson::array({surface});
-    objects.push_back(std::move(nav));
+  if (level.navigation) objects.push_back(navigationObject(*level.navigation));
+  if (level.editorPlay) {
+    SceneJson play = object("EditorScenePlay");
+    play["components"] = SceneJson::array({SceneJson{{"type", "EditorScenePlay"}}});
+    objects.push_back(std::move(play));
   }
-  if (level.editorPlay) objects.push_back(SceneJson{{"name", "EditorScenePlay"}, {"components", {{{"type", "EditorScenePlay"}}}}});
-  objects.push_back(std::move(level_));
-  objects.push_back(std::move(stages));
-  out.route = routePoints(level, positions);
+  objects.push_back(assembly.levelObject());
+  objects.push_back(assembly.stagesObject());
+  out.route = routePoints(level, assembly.positions());
   objects.push_back(routeObject(out.route));
-  for (SceneJson& p : players) objects.push_back(std::move(p));
+  for (SceneJson& p : assembly.players()) objects.push_back(std::move(p));
   out.scene = SceneJson{{"objects", std::move(objects)}};
 
   out.files.push_back({scenePath(level), out.scene.dump(1) + "\n"});

@@ -28,7 +28,8 @@ SceneJson translateValue(const nlohmann::json& value) {
       const std::string s = value.get<std::string>();
       if (s.starts_with("@@")) return s.substr(1);
       if (!s.starts_with("@")) return s;
-      std::string path = "#" + s.substr(1);
+      std::string path(1, '#');  // built in steps: GCC 12 warns falsely (-Wrestrict) on "#" + std::string
+      path += s.substr(1);
       if (const auto hash = path.find('#', 1); hash != std::string::npos) path[hash] = '/';
       return SceneJson{{"ref", path}};
     }
