@@ -23,6 +23,7 @@
 #include "game/achievements/game_achievements_module.hpp"
 #include "game/audio/game_audio_module.hpp"
 #include "game/boot/game_boot_module.hpp"
+#include "game/enemies/enemies_module.hpp"
 #include "game/flow/game_flow_module.hpp"
 #include "game/flow/title_screens_module.hpp"
 #include "game/hud/hud_module.hpp"
@@ -63,6 +64,7 @@ void installModules(ink::Engine& engine) {
   installGameAudio();
   installGameAchievements();
   installGameBoot();
+  installEnemies();
   installGameMenus();
   installGameFlow();
   installTitleScreens();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/internal/world_impl.hpp"
+#include "engine/physics/physics_settings.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/primitive_colliders.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -17,6 +18,7 @@ void installPhysicsModule(Engine& engine) {
   registerComponent<Rigidbody>("Rigidbody");
   registerComponent<CharacterController>("CharacterController");
   PhysicsWorld& world = engine.service<PhysicsWorld>();
+  applyPhysicsSettings(world, engine.config().contentRoot / "ProjectSettings" / "Physics.json");
   engine.addHook(Phase::FixedStep, [&world, &engine] { world.step(engine.time().fixedDeltaTime()); });
   // Rendered poses of interpolating bodies, between the last two steps.
   engine.addHook(Phase::Animation, [&world, &engine] {

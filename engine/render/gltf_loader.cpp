@@ -4,8 +4,11 @@
 #include <stdexcept>
 #include <tiny_gltf.h>
 
+#include "engine/app/engine.hpp"
 #include "engine/render/gltf_model.hpp"
+#include "engine/render/gltf_nodes.hpp"
 #include "engine/render/mesh.hpp"
+#include "engine/scene/template.hpp"
 
 namespace ink {
 namespace {
@@ -141,6 +144,7 @@ LoadedAsset gltfMeshes(const tinygltf::Model& model, const std::string& name) {
   for (const auto& node : model.nodes)
     if (node.mesh >= 0 && node.skin >= 0 && size_t(node.mesh) < model.meshes.size()) skinOfMesh[size_t(node.mesh)] = node.skin;
   LoadedAsset out;
+  std::vector<AssetPtr<Mesh>> meshes;
   for (size_t m = 0; m < model.meshes.size(); ++m) {
     auto mesh = std::make_shared<Mesh>();
     mesh->setName(model.meshes[m].name.empty() ? name : model.meshes[m].name);
@@ -150,9 +154,12 @@ LoadedAsset gltfMeshes(const tinygltf::Model& model, const std::string& name) {
       readSkin(model, model.skins[size_t(skinOfMesh[m])], *mesh);
     }
     mesh->recalculateBounds();
+    meshes.push_back(mesh);
     if (!out.asset) out.asset = mesh;
     else out.subAssets.push_back(mesh);
   }
+  // The node tree, for templates that place the whole model; it needs an engine to hold its objects.
+  if (!meshes.empty() && Engine::tryCurrent()) out.subAssets.push_back(buildNodeTemplate(model, meshes, name));
   return out;
 }
 

@@ -17,6 +17,9 @@
 namespace ink {
 
 void installRenderModule(Engine& engine) {
+  // Once per engine: the drawing backends install it too, and a second install would add its frame hooks again and
+  // take the model loaders back from the animation module.
+  if (engine.findService<RenderService>()) return;
   registerComponent<Camera>("Camera");
   registerComponent<MeshFilter>("MeshFilter");
   registerComponent<MeshRenderer>("MeshRenderer");

@@ -145,7 +145,7 @@ void readObjectReference(const DataValue& d, LoadContext& ctx, std::function<boo
   }
   if (auto t = d.find("template")) {
     if (!t->isString()) failKind(*t, ctx, "a template path");
-    auto tmpl = Engine::current().resources().load<Template>(t->asString());
+    auto tmpl = loadTemplate(t->asString());
     if (!tmpl || !tmpl->root()) ctx.fail("no template at '" + t->asString() + "'");
     if (!assign(tmpl->root(), component)) ctx.fail("template '" + t->asString() + "' has no component of the field's type");
     return;

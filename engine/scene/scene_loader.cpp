@@ -96,7 +96,7 @@ GameObject& SceneLoader::buildObject(const json& data, GameObject* parent, int d
   if (instance) {
     const json& path = data["template"];
     if (!path.is_string()) ctx_->fail("\"template\" must be a resource path");
-    auto tmpl = Engine::current().resources().load<Template>(path.get<std::string>());
+    auto tmpl = loadTemplate(path.get<std::string>());
     if (!tmpl || !tmpl->root()) ctx_->fail("no template at '" + path.get<std::string>() + "'");
     made = &Cloner::copyTree(world_, *tmpl->root(), scene_, scene_ == nullptr);
   } else {

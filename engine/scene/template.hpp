@@ -1,5 +1,8 @@
 #pragma once
 // A template asset: a stored object tree that copies are made from (UI screens, pooled voices, enemies...).
+#include <memory>
+#include <string_view>
+
 #include "engine/core/game_object.hpp"
 #include "engine/resources/asset.hpp"
 
@@ -15,5 +18,9 @@ class Template final : public Asset {
  private:
   Ref<GameObject> root_;
 };
+
+// The template at `path`: a template file, or the node tree a model file brings (its template sub-asset). Null,
+// with the resource store's error when nothing is there, when neither is.
+std::shared_ptr<Template> loadTemplate(std::string_view path);
 
 }  // namespace ink

@@ -7,12 +7,17 @@
 #include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/scene/template.hpp"
 #include "tests/engine/render/render_fixture.hpp"
 
 namespace ink::test {
 namespace {
 
-using RenderAssets = RenderTest;
+class RenderAssets : public RenderTest {
+ protected:
+  void writeStrip();
+};
+
 
 TEST_F(RenderAssets, MaterialFilesLoadAndTouchingAnInstanceLeavesTheSharedOneAlone) {
   writeContent("Materials/Wall.mat", R"({"shader": "Standard", "color": "#FF000080", "texture": "Textures/Brick",
@@ -71,7 +76,9 @@ struct TinyGltf {
   }
 };
 
-TEST_F(RenderAssets, GltfMeshesLoadWithTheirSkinAndPosesAreEvaluatedOnlyWhenRead) {
+// Models/Strip: the strip under a node "Body" with the skin's bones "Hip" and "Knee" below it; its one slot names
+// the material "Materials/Ink".
+void RenderAssets::writeStrip() {
   TinyGltf g;
   const size_t pos = g.put(std::vector<float>{0, 0, 0, 1, 0, 0, 0, 2, 0});
   const size_t idx = g.put(std::vector<uint16_t>{0, 1, 2});
@@ -95,13 +102,18 @@ TEST_F(RenderAssets, GltfMeshesLoadWithTheirSkinAndPosesAreEvaluatedOnlyWhenRead
                   {"bufferView": 3, "componentType": 5126, "count": 3, "type": "VEC4"},
                   {"bufferView": 4, "componentType": 5126, "count": 2, "type": "MAT4"}],
     "meshes": [{"name": "Strip", "primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 2, "WEIGHTS_0": 3},
-                                                 "indices": 1}]}],
+                                                 "indices": 1, "material": 0}]}],
+    "materials": [{"name": "Materials/Ink"}],
     "skins": [{"joints": [1, 2], "inverseBindMatrices": 4}],
     "nodes": [{"name": "Body", "mesh": 0, "skin": 0, "children": [1]}, {"name": "Hip", "children": [2]},
               {"name": "Knee", "translation": [0, 1, 0]}],
     "scenes": [{"nodes": [0]}], "scene": 0})",
                 g.bin.size(), pos, idx, joints, weights, bind);
   writeContent("Models/Strip.gltf", json);
+}
+
+TEST_F(RenderAssets, GltfMeshesLoadWithTheirSkinAndPosesAreEvaluatedOnlyWhenRead) {
+  writeStrip();
 
   auto mesh = engine->resources().load<Mesh>("Models/Strip");
   ASSERT_TRUE(mesh);
@@ -183,6 +195,31 @@ TEST_F(RenderAssets, ModelPartsLoadByNameWithTheirVertexColours) {
   EXPECT_EQ(GameObject::find("Walls")->getComponent<MeshFilter>()->mesh, walls);
   EXPECT_EQ(GameObject::find("Nothing")->getComponent<MeshFilter>()->mesh, nullptr);
   EXPECT_TRUE(log.contains("missing asset 'Models/Room#Roof'"));
+}
+
+TEST_F(RenderAssets, AModelsNodeTreeIsATemplateWithItsRenderersAndBones) {
+  writeStrip();
+  writeContent("Materials/Ink.mat", R"({"color": "#101010"})");
+  writeContent("Enemies/Figure.prefab", R"({"name": "Figure", "children": [
+    {"name": "Model", "template": "Models/Strip", "position": [0, 0, 2]}]})");
+  auto figure = engine->resources().load<Template>("Enemies/Figure");
+  ASSERT_TRUE(figure);
+  GameObject& copy = instantiate(*figure->root());
+  Transform* model = copy.transform().find("Model");
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->localPosition(), glm::vec3(0, 0, 2));
+  Transform* hip = model->find("Body/Hip");
+  Transform* knee = model->find("Body/Hip/Knee");
+  ASSERT_TRUE(hip && knee);
+  EXPECT_EQ(knee->localPosition(), glm::vec3(0, 1, 0));
+
+  auto* skinned = model->find("Body")->gameObject().getComponent<SkinnedMeshRenderer>();
+  ASSERT_NE(skinned, nullptr);
+  EXPECT_EQ(skinned->sharedMesh, engine->resources().load<Mesh>("Models/Strip"));
+  EXPECT_EQ(skinned->rootBone.get(), hip) << "the copy's own bones, not the template's";
+  EXPECT_EQ(skinned->sharedMaterial(), engine->resources().load<Material>("Materials/Ink"));
+  knee->setLocalPosition({0, 1, 1});
+  EXPECT_NEAR(glm::distance(skinned->skinnedVertex(1), glm::vec3(1, 0, 1)), 0.0f, 1e-5f);
 }
 
 TEST_F(RenderAssets, ABrokenGltfIsReportedOnce) {
