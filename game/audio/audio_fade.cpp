@@ -7,12 +7,16 @@ namespace AudioFade {
 
 ink::Tween To(AudioObject& voice, float volume, float duration, std::function<void()> onComplete) {
   Cancel(voice);
-  ink::AudioSource* source = voice.Source;
-  if (!source) return {};
-  ink::Tween fade = ink::tween::to<float>(
-      *source, [source] { return source->volume(); }, [source](float v) { source->setVolume(v); }, volume, duration);
+  if (!voice.Source) return {};
+  ink::Tween fade = To(*voice.Source, volume, duration);
   if (onComplete) fade.onComplete(std::move(onComplete));
   return fade;
+}
+
+ink::Tween To(ink::AudioSource& source, float volume, float duration) {
+  ink::AudioSource* s = &source;
+  return ink::tween::to<float>(source, [s] { return s->volume(); }, [s](float v) { s->setVolume(v); }, volume,
+                               duration);
 }
 
 void Cancel(AudioObject& voice) {

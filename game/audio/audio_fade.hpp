@@ -8,12 +8,17 @@
 #include "engine/tween/tween.hpp"
 
 class AudioObject;
+namespace ink {
+class AudioSource;
+}
 
 namespace AudioFade {
 
 // Moves the source's volume to `volume` over `duration` seconds (default easing), then calls `onComplete`.
 // A new fade of the same voice replaces the running one.
 ink::Tween To(AudioObject& voice, float volume, float duration, std::function<void()> onComplete = {});
+// The same for a source of the scene's own, outside the pool.
+ink::Tween To(ink::AudioSource& source, float volume, float duration);
 // Stops every tween of the voice's source where it is.
 void Cancel(AudioObject& voice);
 

@@ -4,6 +4,7 @@
 #include "game/flow/boot_when_started_directly.hpp"
 #include "game/flow/chapter_title_modal_controller.hpp"
 #include "game/flow/editor_scene_play.hpp"
+#include "game/flow/game_complete.hpp"
 #include "game/flow/game_reset.hpp"
 #include "game/flow/generic_loader_controller.hpp"
 #include "game/flow/placeholder_chapter_opening.hpp"
@@ -20,5 +21,6 @@ void installGameFlow() {
   ink::registerComponent<PlayerTestScene>("PlayerTestScene");
   ink::registerComponent<TriggerGestorObjetos>("TriggerGestorObjetos");
   ink::registerComponent<PlaceholderChapterOpening>("PlaceholderChapterOpening");
+  ink::registerComponent<GameComplete>("GameComplete");
   ink::registerComponent<BootWhenStartedDirectly>("BootWhenStartedDirectly");
 }

@@ -22,6 +22,7 @@
 
 class AchievementManager;
 class AudioManager;
+class CollectableDataVO;
 class GameMenuController;
 class DialogueDataVO;
 class MainCrosshairController;
@@ -102,6 +103,8 @@ class GameManager : public QEL::Core::QELAbstractDisposable, public QEL::UI::UIH
   void HideScreenBlocker(float duration, float delay, std::function<void()> onComplete = {});
   // The chapter title card; it removes itself after its sequence.
   void ShowChapterTitle(const std::string& chapter, const std::string& title, bool showBlocker);
+  // The collectable pop-up; it removes itself, so the hub does not hold it.
+  void ShowCollectable(std::shared_ptr<CollectableDataVO> dataVO);
 
   // Plays the line as queued dialogue with the record's pitch, priority and volume, and queues its subtitle (which
   // lasts the clip's length over the pitch) when subtitles are on. A line without a clip shows no subtitle.

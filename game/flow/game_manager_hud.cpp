@@ -5,6 +5,7 @@
 #include "framework/ui/ui_manager.hpp"
 #include "game/audio/audio_manager.hpp"
 #include "game/flow/game_manager.hpp"
+#include "game/hud/collectable_modal_controller.hpp"
 #include "game/hud/dialogue_data_vo.hpp"
 #include "game/hud/main_crosshair_controller.hpp"
 #include "game/hud/main_subtitles_controller.hpp"
@@ -40,6 +41,12 @@ AudioObjectHandle GameManager::ShowDialogue(const std::shared_ptr<DialogueDataVO
   subtitle.Duration = dataVO->Pitch > 0.0f ? length / dataVO->Pitch : length;
   ShowSubtitles(subtitle.Subtitles, subtitle.Duration, subtitle.IsTrimmed);
   return voice;
+}
+
+void GameManager::ShowCollectable(std::shared_ptr<CollectableDataVO> dataVO) {
+  if (!dataVO) throw std::invalid_argument("GameManager::ShowCollectable needs a CollectableDataVO, not none");
+  RequireUIManager().Show<CollectableModalController>(CollectableModalController::ASSET_KEY,
+                                                      UIConstants::UI_LAYER_MODAL, std::move(dataVO));
 }
 
 void GameManager::ShowSubtitles(const std::string& text, float duration, bool isTrimmed) {

@@ -1,6 +1,8 @@
 #include "game/hud/hud_module.hpp"
 
 #include "engine/scene/component_registry.hpp"
+#include "game/hud/audio_log_modal_controller.hpp"
+#include "game/hud/collectable_modal_controller.hpp"
 #include "game/hud/game_menu_notification_controller.hpp"
 #include "game/hud/main_crosshair_controller.hpp"
 #include "game/hud/main_subtitles_controller.hpp"
@@ -11,4 +13,6 @@ void installHud() {
   ink::registerComponent<ObjectivesController>("ObjectivesController");
   ink::registerComponent<MainCrosshairController>("MainCrosshairController");
   ink::registerComponent<GameMenuNotificationController>("GameMenuNotificationController");
+  ink::registerComponent<CollectableModalController>("CollectableModalController");
+  ink::registerComponent<AudioLogModalController>("AudioLogModalController");
 }

@@ -6,6 +6,7 @@
 #include "game/world/broken_weapon.hpp"
 #include "game/world/door_controller.hpp"
 #include "game/world/event_trigger.hpp"
+#include "game/world/game_props_module.hpp"
 #include "game/world/interactable.hpp"
 #include "game/world/melee_weapon.hpp"
 #include "game/world/plank_break_controller.hpp"
@@ -19,4 +20,5 @@ void installGameWorld() {
   ink::registerComponent<BreakableCutout>("BreakableCutout");
   ink::registerComponent<PlankBreakController>("PlankBreakController");
   ink::registerComponent<BrokenWeapon>("BrokenWeapon");
+  installGameProps();
 }

@@ -30,5 +30,6 @@ ArtLayer parseEllipseLayer(const RecipeNode& node, const LayerContext& ctx);
 ArtLayer parsePolygonLayer(const RecipeNode& node, const LayerContext& ctx);
 ArtLayer parseCurveLayer(const RecipeNode& node, const LayerContext& ctx);
 ArtLayer parseImageLayer(const RecipeNode& node, const LayerContext& ctx);  // another recipe, placed and scaled
+ArtLayer parseBlurLayer(const RecipeNode& node, const LayerContext& ctx);   // of everything painted before it
 
 }  // namespace ink::tools

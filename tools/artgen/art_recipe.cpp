@@ -21,7 +21,7 @@ const std::map<std::string, LayerParser>& layerParsers() {
       {"noise", parseNoiseLayer},       {"grime", parseNoiseLayer},       {"rust", parseNoiseLayer},
       {"wood", parseWoodLayer},         {"bricks", parseBricksLayer},     {"wallpaper", parseWallpaperLayer},
       {"ellipse", parseEllipseLayer},   {"polygon", parsePolygonLayer},   {"curve", parseCurveLayer},
-      {"image", parseImageLayer}};
+      {"image", parseImageLayer},       {"blur", parseBlurLayer}};
   return parsers;
 }
 
@@ -29,7 +29,8 @@ const std::map<std::string, LayerParser>& layerParsers() {
 
 ArtRecipe parseArtRecipe(const RecipeDocument& doc) {
   const RecipeNode root = doc.root();
-  root.onlyKeys({"output", "width", "height", "transparent", "tile", "background", "seed", "layers", "comment"});
+  root.onlyKeys({"output", "width", "height", "transparent", "tile", "background", "seed", "layers", "sprites",
+                 "comment"});
   ArtRecipe recipe;
   recipe.output = root.text("output");
   checkResourcePath(root, "output", recipe.output);
@@ -56,6 +57,7 @@ ArtRecipe parseArtRecipe(const RecipeDocument& doc) {
                            doc.folder()};
     recipe.layers.push_back(it->second(layer, ctx));
   }
+  recipe.sprites = parseSprites(root, recipe.width, recipe.height);
   return recipe;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/artgen/canvas.hpp"
+#include "tools/artgen/sprite_sheet.hpp"
 #include "tools/toolkit/recipe.hpp"
 
 namespace ink::tools {
@@ -19,6 +20,7 @@ struct ArtRecipe {
   bool tiled = false;        // a seamless tile: shapes wrap round the edges, noise repeats with the image
   Color background{0, 0, 0, 1};
   std::vector<ArtLayer> layers;
+  std::vector<SheetSprite> sprites;  // written as the image's sheet when there are any
 };
 
 ArtRecipe parseArtRecipe(const RecipeDocument& doc);

@@ -34,6 +34,7 @@ double Oscillator::next(double frequency, double sampleRate) {
     case Wave::WhiteNoise:
     case Wave::PinkNoise:
     case Wave::BrownNoise: return colouredNoise();
+    case Wave::Pluck: return pluck(frequency, sampleRate);
     default: {
       const double increment = std::clamp(frequency / sampleRate, 0.0, 0.5);
       const double out = periodic(increment);
@@ -77,6 +78,21 @@ double Oscillator::colouredNoise() {
   const double pink = b[0] + b[1] + b[2] + b[3] + b[4] + b[5] + b[6] + white * 0.5362;
   b[6] = white * 0.115926;
   return std::clamp(pink * 0.11, -1.0, 1.0);
+}
+
+// Karplus-Strong: each pass round the string averages neighbouring samples, so the high partials die first, as on a
+// real string. The pitch is the one at the pluck; later pitch curves do not retune it.
+double Oscillator::pluck(double frequency, double sampleRate) {
+  if (string_.empty()) {
+    const double period = frequency > 0.0 ? sampleRate / frequency : 2.0;
+    string_.resize(static_cast<size_t>(std::max(2.0, std::round(period))));
+    for (double& s : string_) s = noise_.bipolar();
+  }
+  const size_t next = (stringAt_ + 1) % string_.size();
+  const double out = string_[stringAt_];
+  string_[stringAt_] = 0.5 * (string_[stringAt_] + string_[next]) * 0.998;
+  stringAt_ = next;
+  return out;
 }
 
 double SmoothRandom::next(double rate, double sampleRate) {

@@ -1,6 +1,7 @@
 #pragma once
 // One waveform generator. Saw and square use PolyBLEP corrections to keep aliasing down; noise is seeded.
 #include <cstdint>
+#include <vector>
 
 #include "tools/sfxgen/synth_types.hpp"
 #include "tools/toolkit/seeded_noise.hpp"
@@ -16,6 +17,7 @@ class Oscillator {
  private:
   double periodic(double increment);
   double colouredNoise();
+  double pluck(double frequency, double sampleRate);
 
   Wave wave_;
   double duty_;
@@ -23,6 +25,8 @@ class Oscillator {
   SeededNoise noise_;
   double pink_[7] = {};
   double brown_ = 0.0;
+  std::vector<double> string_;  // the plucked string's delay line, tuned at the first sample
+  size_t stringAt_ = 0;
 };
 
 // A seeded random curve between -1 and 1 that moves smoothly to a new random point `rate` times a second.

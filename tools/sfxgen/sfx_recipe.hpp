@@ -12,6 +12,10 @@ namespace ink::tools {
 struct SfxRecipe {
   MasterSpec master;
   double duration = 1.0;  // seconds; the output has exactly round(duration * rate) frames
+  // A loop plays on seamlessly from its end to its start: it is rendered `crossfade` seconds longer and that
+  // continuation is blended into its first `crossfade` seconds.
+  bool loop = false;
+  double crossfade = 0.25;
   std::vector<LayerSpec> layers;
 };
 

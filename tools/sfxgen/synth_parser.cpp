@@ -9,11 +9,12 @@ namespace ink::tools {
 namespace {
 
 Wave parseWave(const RecipeNode& node) {
-  const std::string w = node.choice("wave", {"sine", "square", "saw", "triangle", "noise"}, "sine");
+  const std::string w = node.choice("wave", {"sine", "square", "saw", "triangle", "noise", "pluck"}, "sine");
   if (w == "square") return Wave::Square;
   if (w == "saw") return Wave::Saw;
   if (w == "triangle") return Wave::Triangle;
   if (w == "sine") return Wave::Sine;
+  if (w == "pluck") return Wave::Pluck;
   const std::string colour = node.choice("noise", {"white", "pink", "brown"}, "white");
   return colour == "pink" ? Wave::PinkNoise : colour == "brown" ? Wave::BrownNoise : Wave::WhiteNoise;
 }

@@ -9,7 +9,8 @@
 
 namespace ink::tools {
 
-enum class Wave { Sine, Square, Saw, Triangle, WhiteNoise, PinkNoise, BrownNoise };
+// Pluck: a plucked string (a seeded burst circulating in a damped delay line tuned to the frequency at the pluck).
+enum class Wave { Sine, Square, Saw, Triangle, WhiteNoise, PinkNoise, BrownNoise, Pluck };
 
 // Linear attack to 1, decay to `sustain`, held while the gate is open, then a linear release to 0.
 struct Envelope {

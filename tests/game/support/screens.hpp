@@ -2,6 +2,7 @@
 // Finding the game's screens in their UI layers and where their graphics land on the screen, for tests that point
 // and click at them.
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -19,6 +20,18 @@ T* shownIn(std::string_view layer) {
     if (T* c = child->gameObject().getComponent<T>(); c && !c->IsDisposed && !child->gameObject().isDestroyRequested())
       return c;
   return nullptr;
+}
+
+// Every live screen of type T in a layer, oldest first.
+template <class T>
+std::vector<T*> allShownIn(std::string_view layer) {
+  std::vector<T*> found;
+  QEL::UI::UIManager* manager = GameManager::Instance().UIManager.get();
+  if (!manager) return found;
+  for (ink::Transform* child : manager->Layer(layer).node().children())
+    if (T* c = child->gameObject().getComponent<T>(); c && !c->IsDisposed && !child->gameObject().isDestroyRequested())
+      found.push_back(c);
+  return found;
 }
 
 // The screen pixel (origin bottom-left) at the centre of a graphic's rect, as the last UI update placed it (its

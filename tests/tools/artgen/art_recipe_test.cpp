@@ -92,7 +92,7 @@ TEST(ArtRecipe, ErrorsNameTheFileAndTheField) {
   const std::string head = R"({"output": "UI/T", "width": 32, "height": 32, )";
   struct Case { std::string json; const char* message; } cases[] = {
       {R"({"width": 32, "layers": []})", "art/test.json: field 'output': missing (required)"},
-      {head + R"("layers": [{"type": "sparkle"}]})", "field 'layers/0/type': unknown layer type \"sparkle\" (expected one of: blots, bricks, circle"},
+      {head + R"("layers": [{"type": "sparkle"}]})", "field 'layers/0/type': unknown layer type \"sparkle\" (expected one of: blots, blur, bricks, circle"},
       {head + R"("layers": [{"type": "rect", "x": 0, "y": 0, "w": 4, "h": 4, "color": "red"}]})", "field 'layers/0/color': expected a colour like"},
       {head + R"("layers": [{"type": "rect", "x": 0, "y": 0, "w": 4, "h": 4, "color": [1, 2, 0]}]})", "field 'layers/0/color/1': colour channels are from 0 to 1"},
       {head + R"("layers": [{"type": "text", "text": "x", "x": 0, "y": 0, "font": "NoSuchFont.ttf"}]})", "field 'layers/0/font': \"NoSuchFont.ttf\" not found"},
@@ -167,6 +167,27 @@ TEST(ArtRecipe, ShippedRecipesParse) {
     const RecipeDocument doc = RecipeDocument::load(entry.path());
     EXPECT_NO_THROW(parseArtRecipe(doc)) << entry.path();
   }
+}
+
+TEST(ArtRecipe, ABlurSoftensWhatWasPaintedBeforeItAndKeepsItsWeight) {
+  auto canvas = [](const std::string& blur) {
+    const RecipeDocument doc = RecipeDocument::parse(
+        R"({"output": "UI/B", "width": 64, "height": 32, "transparent": true,
+            "layers": [{"type": "rect", "x": 16, "y": 8, "w": 32, "h": 16, "color": "#ffffff"})" + blur + "]}",
+        "art/blur.json");
+    return renderArt(parseArtRecipe(doc));
+  };
+  const Canvas sharp = canvas("");
+  const Canvas soft = canvas(R"(, {"type": "blur", "radius": 2})");
+  EXPECT_EQ(sharp.at(14, 16).a, 0.0f);
+  EXPECT_GT(soft.at(14, 16).a, 0.1f) << "spread past the edge";
+  EXPECT_LT(soft.at(17, 16).a, 0.9f) << "and the edge itself softened";
+  EXPECT_NEAR(soft.at(32, 16).a, 1.0f, 1e-3f) << "the middle is still whole";
+  EXPECT_NEAR(soft.at(14, 16).r, 1.0f, 1e-4f) << "no dark fringe from the clear pixels around";
+  double before = 0, after = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x) before += sharp.at(x, y).a, after += soft.at(x, y).a;
+  EXPECT_NEAR(after, before, before * 0.01);
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ TEST(RecipeErrors, NameTheFileAndTheField) {
       {R"({"kind": "music", "output": "A/B", "tempo": 20, "bars": 900, "instruments": {}, "tracks": []})",
        "field 'bars': make the piece 10800.000000 s long, more than the 600 s a piece may last"},
       {kMusicHead + R"("fade_out": 1, "tracks": []})", "field 'fade_out': a looping piece cannot fade"},
+      {kSfxHead + R"("loop": true, "fade_in": 0.1, "layers": [{"wave": "sine"}]})", "field 'fade_in': a looping sound cannot fade"},
+      {kSfxHead + R"("crossfade": 0.1, "layers": [{"wave": "sine"}]})", "field 'crossfade': only a looping sound crossfades"},
+      {kSfxHead + R"("loop": true, "crossfade": 2, "layers": [{"wave": "sine"}]})", "field 'crossfade': must be between"},
       {kMusicHead + R"("tracks": [{"instrument": "keys", "sequence": ["C4", 5]}]})", "field 'tracks/0/sequence/1': expected a string"},
   };
   for (const auto& c : cases) EXPECT_THAT(errorOf(c.json), HasSubstr(c.message)) << c.json;

@@ -78,5 +78,39 @@ TEST(SfxRender, PanPlacesAMonoLayerBetweenChannels) {
   EXPECT_GT(right, 10.0);
 }
 
+TEST(SfxRender, ALoopRunsFromItsEndIntoItsStartWithoutAStep) {
+  // A 110 Hz saw over 1.003 s ends mid-cycle: cut plainly, its end would jump to its start.
+  const std::string recipe = R"({"output": "A/B", "sample_rate": 22050, "duration": 1.003, "loop": true,
+    "crossfade": 0.1, "layers": [{"wave": "saw", "freq": 110, "envelope": {"attack": 0, "release": 0}}]})";
+  const AudioBuffer a = render(recipe);
+  ASSERT_EQ(a.frames(), 22116u) << "a loop keeps its length";
+  const double step = std::fabs(a.at(0, 0) - a.at(a.frames() - 1, 0));
+  const double perSample = 2.0 * 110.0 / 22050.0;  // what the saw rises from one sample to the next
+  EXPECT_LT(step, 3.0 * perSample) << "the start continues the end";
+  EXPECT_NEAR(a.at(4000, 0), render(R"({"output": "A/B", "sample_rate": 22050, "duration": 1.003, "fade_out": 0,
+    "layers": [{"wave": "saw", "freq": 110, "envelope": {"attack": 0, "release": 0}}]})").at(4000, 0), 1e-6)
+      << "past the crossfade the sound is as rendered";
+}
+
+TEST(SfxRender, APluckedStringRingsAtItsPitchAndDiesAway) {
+  const AudioBuffer a = render(R"({"output": "A/B", "sample_rate": 22050, "duration": 2, "fade_out": 0,
+    "layers": [{"wave": "pluck", "freq": 220, "envelope": {"attack": 0, "release": 0}}]})");
+  auto rms = [&](size_t from, size_t count) {
+    double sum = 0;
+    for (size_t i = from; i < from + count; ++i) sum += a.at(i, 0) * a.at(i, 0);
+    return std::sqrt(sum / static_cast<double>(count));
+  };
+  EXPECT_LT(rms(40000, 2000), 0.5 * rms(1000, 2000)) << "the string dies away";
+  // Period of the string: the lag with the strongest self-likeness after the pluck's first ringing.
+  size_t best = 0;
+  double bestScore = -1;
+  for (size_t lag = 60; lag < 140; ++lag) {
+    double score = 0;
+    for (size_t i = 2000; i < 6000; ++i) score += a.at(i, 0) * a.at(i + lag, 0);
+    if (score > bestScore) bestScore = score, best = lag;
+  }
+  EXPECT_NEAR(22050.0 / static_cast<double>(best), 220.0, 3.0);
+}
+
 }  // namespace
 }  // namespace ink::tools
